@@ -1,0 +1,65 @@
+#pragma once
+// The device screen: 320 x 480 points, portrait. On the desktop, one SDL window and its
+// renderer, made on first use, show the interface (480 x 320 once turned to landscape)
+// scaled by the largest whole factor that fits the desktop, letterboxed when resized.
+// Headless (SDL_VIDEODRIVER=dummy or offscreen) works the same; without any video the window
+// and renderer are nullptr, and drawing does nothing.
+
+#include <SDL.h>
+
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+
+// Interface orientations.
+inline constexpr int InterfaceOrientationPortrait = 1;
+inline constexpr int InterfaceOrientationPortraitUpsideDown = 2;
+inline constexpr int InterfaceOrientationLandscapeRight = 3;
+inline constexpr int InterfaceOrientationLandscapeLeft = 4;
+
+inline bool InterfaceOrientationIsLandscape(int o) {
+    return o == InterfaceOrientationLandscapeRight || o == InterfaceOrientationLandscapeLeft;
+}
+
+class Screen {
+public:
+    static Screen& mainScreen();
+
+    // The portrait screen, 320 x 480 points.
+    Rect bounds() const { return RectMake(0.0f, 0.0f, 320.0f, 480.0f); }
+
+    int interfaceOrientation() const { return orientation_; }
+    // Turns the interface: the renderer's logical size and the window follow.
+    void setInterfaceOrientation(int orientation);
+    // The bounds' size in the interface orientation (480 x 320 in landscape).
+    Size interfaceSize() const;
+
+    SDL_Window* window();
+    SDL_Renderer* renderer();
+    bool hasVsync();
+    // The whole factor from points to window pixels chosen at creation.
+    int scale();
+
+    // The interface point under a window pixel, through the letterbox.
+    Point pointFromWindowPixel(float x, float y);
+    // The interface point under a normalised window position (finger events).
+    Point pointFromNormalized(float x, float y);
+
+    // Before first use: a fixed scale (tests use 1) and whether to ask for vsync.
+    static void setPreferredScale(int scale);
+    static void setPrefersVsync(bool vsync);
+
+private:
+    Screen() = default;
+    void create();
+    void applyInterfaceSize();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool created_ = false;
+    bool vsync_ = false;
+    int scale_ = 1;
+    int orientation_ = InterfaceOrientationPortrait;
+};
+
+}  // namespace ui

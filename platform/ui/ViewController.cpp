@@ -1,0 +1,48 @@
+#include "platform/ui/ViewController.h"
+
+#include "platform/ui/Screen.h"
+
+namespace ui {
+
+ViewController::ViewController(std::string nibName) : nibName_(std::move(nibName)) {}
+
+ViewController::~ViewController() {
+    if (view_ && view_->viewController() == this) view_->setViewController(nullptr);
+}
+
+std::shared_ptr<View> ViewController::view() {
+    if (!view_) {
+        loadView();
+        if (!view_) setView(View::viewWithFrame(Screen::mainScreen().bounds()));
+        viewDidLoad();
+    }
+    return view_;
+}
+
+void ViewController::setView(std::shared_ptr<View> view) {
+    if (view_ && view_->viewController() == this) view_->setViewController(nullptr);
+    view_ = std::move(view);
+    if (view_) view_->setViewController(this);
+}
+
+void ViewController::loadView() {}
+
+void ViewController::didReceiveMemoryWarning() {
+    if (!view_ || view_->window()) return;
+    setView(nullptr);
+    viewDidUnload();
+}
+
+bool ViewController::shouldAutorotateToInterfaceOrientation(int orientation) {
+    return orientation == InterfaceOrientationPortrait;
+}
+
+void ViewController::willRotateToInterfaceOrientation(int, double) {}
+
+bool ViewController::setOutlet(std::string_view name, Object* value) {
+    if (name != "view") return false;
+    setView(ObjectCast<View>(value));
+    return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+#include "platform/ui/Window.h"
+
+#include "platform/ui/Compositor.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/WindowRegistry.h"
+
+namespace ui {
+
+Window::Window() : Window(Screen::mainScreen().bounds()) {}
+
+Window::Window(const Rect& frame) : View(frame) { setBackgroundColor(Color::black()); }
+
+void Window::makeKeyAndVisible() {
+    SetKeyWindow(std::static_pointer_cast<Window>(shared_from_this()));
+    if (SDL_Window* w = Screen::mainScreen().window()) SDL_ShowWindow(w);
+    for (const auto& child : subviews()) {
+        ViewController* controller = child->viewController();
+        if (!controller) continue;
+        for (int o : {InterfaceOrientationLandscapeRight, InterfaceOrientationLandscapeLeft}) {
+            if (controller->shouldAutorotateToInterfaceOrientation(o)) {
+                rotateToInterfaceOrientation(o);
+                return;
+            }
+        }
+    }
+    layoutIfNeeded();
+}
+
+bool Window::isKeyWindow() const { return KeyWindow().get() == this; }
+
+void Window::rotateToInterfaceOrientation(int orientation) {
+    Screen& screen = Screen::mainScreen();
+    screen.setInterfaceOrientation(orientation);
+    setFrame({{0.0f, 0.0f}, screen.interfaceSize()});
+    const auto children = subviews();
+    for (const auto& child : children) {
+        if (ViewController* controller = child->viewController()) {
+            controller->willRotateToInterfaceOrientation(orientation, 0.0);
+        }
+    }
+    setNeedsLayout();
+    layoutIfNeeded();
+}
+
+void Window::composite(SDL_Renderer* renderer) {
+    layoutIfNeeded();
+    CompositeView(renderer, *this);
+}
+
+}  // namespace ui
