@@ -1,0 +1,70 @@
+#pragma once
+// Drives the application in tests: a manual clock, a scale of 1 (window pixels are interface
+// points) and no waiting for vsync; steps the loop by a given time, injects touches and
+// window events as SDL would, and reads back the composed frame.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/ui/ApplicationDelegate.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+
+class Frame {
+public:
+    Frame(int width, int height, std::vector<std::uint32_t> argb);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The pixel at an interface point; clear outside the frame.
+    Color at(int x, int y) const;
+    bool savePNG(const std::string& path) const;
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint32_t> argb_;
+};
+
+class TestDriver {
+public:
+    // refresh: whether passes count as display refreshes (display links may be made).
+    explicit TestDriver(bool refresh = false);
+    ~TestDriver();
+    TestDriver(const TestDriver&) = delete;
+    TestDriver& operator=(const TestDriver&) = delete;
+
+    void launch(std::shared_ptr<ApplicationDelegate> delegate);
+    // Advances the clock, then runs one pass.
+    void step(double seconds = 1.0 / 60.0);
+
+    // Touches at interface points, delivered at the next step.
+    void fingerDown(int finger, Point p);
+    void fingerMove(int finger, Point p);
+    void fingerUp(int finger, Point p);
+    void mouseDown(Point p);
+    void mouseMove(Point p);
+    void mouseUp(Point p);
+    // Notches of the mouse wheel at a point (positive: away from the user).
+    void wheel(Point p, float notches);
+    // Down, step, up, step.
+    void tap(Point p);
+
+    void windowEvent(SDL_WindowEventID id);
+    void send(const SDL_Event& event);
+
+    // The key window composed now.
+    Frame readFrame();
+
+private:
+    void finger(Uint32 type, int finger, Point p, SDL_TouchID device = 1);
+    void mouseButton(Uint32 type, Point p, Uint32 which = 0);
+};
+
+}  // namespace ui

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/Window.h"
+
+namespace ui {
+namespace {
+
+// Records every set it receives: phase, and the touches' locations in this view.
+class RecordingView : public View {
+public:
+    using View::View;
+    struct Delivery {
+        TouchPhase phase;
+        std::vector<Point> points;
+        std::vector<const Touch*> touches;
+    };
+    std::vector<Delivery> got;
+
+    void touchesBegan(const TouchSet& t, const Event*) override { record(TouchPhase::Began, t); }
+    void touchesMoved(const TouchSet& t, const Event*) override { record(TouchPhase::Moved, t); }
+    void touchesEnded(const TouchSet& t, const Event*) override { record(TouchPhase::Ended, t); }
+    void touchesCancelled(const TouchSet& t, const Event*) override { record(TouchPhase::Cancelled, t); }
+
+private:
+    void record(TouchPhase phase, const TouchSet& set) {
+        Delivery d{phase, {}, {}};
+        for (const auto& t : set.allObjects()) {
+            EXPECT_EQ(t->phase(), phase);
+            d.points.push_back(t->locationInView(this));
+            d.touches.push_back(t.get());
+        }
+        got.push_back(d);
+    }
+};
+
+class UiTouchDelivery : public ::testing::Test {
+protected:
+    TestDriver driver;
+    std::shared_ptr<Window> window = Window::windowWithFrame(RectMake(0, 0, 320, 480));
+    std::shared_ptr<RecordingView> left = std::make_shared<RecordingView>(RectMake(0, 0, 160, 480));
+    std::shared_ptr<RecordingView> right = std::make_shared<RecordingView>(RectMake(160, 0, 160, 480));
+
+    void SetUp() override {
+        window->addSubview(left);
+        window->addSubview(right);
+        window->makeKeyAndVisible();
+    }
+};
+
+TEST_F(UiTouchDelivery, FingersOfOnePassFormOneSetPerViewInAFixedOrder) {
+    left->setMultipleTouchEnabled(true);
+    driver.fingerDown(7, {50, 10});
+    driver.fingerDown(3, {60, 20});
+    driver.fingerDown(5, {200, 30});
+    driver.step();
+    ASSERT_EQ(left->got.size(), 1u);
+    EXPECT_EQ(left->got[0].phase, TouchPhase::Began);
+    EXPECT_EQ(left->got[0].points, (std::vector<Point>{{50, 10}, {60, 20}}));
+    ASSERT_EQ(right->got.size(), 1u);
+    EXPECT_EQ(right->got[0].points, (std::vector<Point>{{40, 30}}));  // in the right view's coordinates
+
+    // Moves and ends go to the view where each touch began, each touch once a pass.
+    driver.fingerMove(3, {250, 25});
+    driver.fingerMove(3, {260, 26});
+    driver.fingerUp(7, {55, 15});
+    driver.step();
+    ASSERT_EQ(left->got.size(), 3u);
+    EXPECT_EQ(left->got[1].phase, TouchPhase::Moved);
+    EXPECT_EQ(left->got[1].points, (std::vector<Point>{{260, 26}}));
+    EXPECT_EQ(left->got[2].phase, TouchPhase::Ended);
+    EXPECT_EQ(left->got[1].touches[0]->previousLocationInView(nullptr), (Point{60, 20}));
+    EXPECT_EQ(right->got.size(), 1u);
+}
+
+TEST_F(UiTouchDelivery, AViewWithoutMultipleTouchTakesOneTouchAtATime) {
+    driver.fingerDown(1, {10, 10});
+    driver.fingerDown(2, {20, 20});
+    driver.step();
+    driver.fingerDown(3, {30, 30});
+    driver.fingerMove(2, {25, 25});
+    driver.step();
+    driver.fingerUp(1, {10, 10});
+    driver.fingerUp(2, {20, 20});
+    driver.fingerUp(3, {30, 30});
+    driver.step();
+    ASSERT_EQ(left->got.size(), 2u);
+    EXPECT_EQ(left->got[0].points, (std::vector<Point>{{10, 10}}));
+    EXPECT_EQ(left->got[1].phase, TouchPhase::Ended);
+    EXPECT_EQ(left->got[1].points.size(), 1u);
+}
+
+TEST_F(UiTouchDelivery, TheMouseIsOneTouchAndSDLsDuplicatesAreIgnored) {
+    SDL_Event synthetic{};
+    synthetic.button.type = SDL_MOUSEBUTTONDOWN;
+    synthetic.button.which = SDL_TOUCH_MOUSEID;  // the mouse SDL makes of a finger
+    synthetic.button.button = SDL_BUTTON_LEFT;
+    driver.send(synthetic);
+    SDL_Event mouseFinger{};
+    mouseFinger.tfinger.type = SDL_FINGERDOWN;
+    mouseFinger.tfinger.touchId = SDL_MOUSE_TOUCHID;  // the finger SDL makes of the mouse
+    driver.send(mouseFinger);
+    driver.mouseDown({100, 100});
+    driver.mouseDown({100, 100});
+    driver.step();
+    driver.mouseMove({110, 120});
+    driver.mouseUp({110, 120});
+    driver.step();
+    ASSERT_EQ(left->got.size(), 2u);
+    EXPECT_EQ(left->got[0].points, (std::vector<Point>{{100, 100}}));
+    EXPECT_EQ(left->got[1].phase, TouchPhase::Ended);
+    EXPECT_EQ(left->got[1].points, (std::vector<Point>{{110, 120}}));
+}
+
+TEST_F(UiTouchDelivery, QuickTapsCountUpAndLosingFocusCancels) {
+    driver.tap({30, 30});
+    driver.mouseDown({32, 31});
+    driver.step();
+    EXPECT_EQ(left->got.back().touches[0]->tapCount(), 2);
+    driver.windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(left->got.back().phase, TouchPhase::Cancelled);
+    driver.mouseUp({32, 31});
+    driver.step();
+    EXPECT_EQ(left->got.back().phase, TouchPhase::Cancelled);  // nothing more for that touch
+    driver.step(1.0);
+    driver.tap({30, 30});
+    EXPECT_EQ(left->got.back().touches[0]->tapCount(), 1);
+}
+
+TEST_F(UiTouchDelivery, TouchesOutsideEveryViewOrOnHiddenViewsGoNowhere) {
+    right->setUserInteractionEnabled(false);
+    driver.fingerDown(1, {200, 10});
+    driver.step();
+    driver.fingerUp(1, {200, 10});
+    driver.step();
+    EXPECT_TRUE(right->got.empty());
+    EXPECT_TRUE(left->got.empty());
+}
+
+}  // namespace
+}  // namespace ui
