@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/ui/Image.h"
+#include "platform/ui/TextCache.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
@@ -22,6 +24,8 @@ void SendMemoryWarning(Window* window) {
     std::vector<std::shared_ptr<Object>> controllers;
     if (window) CollectControllers(*window, controllers);
     for (const auto& c : controllers) static_cast<ViewController&>(*c).didReceiveMemoryWarning();
+    TextCache::shared().purge();
+    Image::purgeUnused();
 }
 
 }  // namespace ui

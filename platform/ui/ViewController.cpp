@@ -1,5 +1,6 @@
 #include "platform/ui/ViewController.h"
 
+#include "platform/ui/Nib.h"
 #include "platform/ui/Screen.h"
 
 namespace ui {
@@ -25,7 +26,16 @@ void ViewController::setView(std::shared_ptr<View> view) {
     if (view_) view_->setViewController(this);
 }
 
-void ViewController::loadView() {}
+void ViewController::loadView() {
+    const auto objects = LoadNibNamed(nibName_.empty() ? className() : nibName_, this);
+    if (view_) return;  // the layout's outlet "view"
+    for (const auto& object : objects) {
+        if (auto view = std::dynamic_pointer_cast<View>(object)) {
+            setView(std::move(view));
+            return;
+        }
+    }
+}
 
 void ViewController::didReceiveMemoryWarning() {
     if (!view_ || view_->window()) return;

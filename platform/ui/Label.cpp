@@ -1,0 +1,37 @@
+#include "platform/ui/Label.h"
+
+#include "platform/ui/TextCache.h"
+#include "platform/ui/ValueText.h"
+
+namespace ui {
+
+void Label::draw(SDL_Renderer* renderer, const Rect& rect) {
+    DrawText(renderer, text_, fontSize_, textColor_, rect, static_cast<int>(alignment_));
+}
+
+bool Label::setProperty(std::string_view name, std::string_view value) {
+    if (name == "text") {
+        setText(std::string(value));
+        return true;
+    }
+    if (name == "fontSize") {
+        const auto v = FloatsFromString(value, 1, 1);
+        if (v && (*v)[0] >= 1.0f) setFontSize(static_cast<int>((*v)[0]));
+        return v && (*v)[0] >= 1.0f;
+    }
+    if (name == "textColor") {
+        const auto c = ColorFromString(value);
+        if (c) setTextColor(*c);
+        return c.has_value();
+    }
+    if (name == "textAlignment") {
+        if (value == "left") setTextAlignment(TextAlignment::Left);
+        else if (value == "center") setTextAlignment(TextAlignment::Center);
+        else if (value == "right") setTextAlignment(TextAlignment::Right);
+        else return false;
+        return true;
+    }
+    return View::setProperty(name, value);
+}
+
+}  // namespace ui
