@@ -1,0 +1,42 @@
+#include "platform/engine/Layer.h"
+
+#include "platform/engine/Director.h"
+#include "platform/engine/Scene.h"
+
+namespace engine {
+
+namespace {
+void fillWindow(Node& node) {
+    node.setIgnoresAnchorPointForPosition(true);
+    node.setAnchorPoint({0.5f, 0.5f});
+    node.setContentSize(Director::sharedDirector()->winSize());
+}
+}  // namespace
+
+Scene::Scene() { fillWindow(*this); }
+
+Layer::Layer() { fillWindow(*this); }
+
+void Layer::setIsTouchEnabled(bool enabled) {
+    if (touchEnabled_ == enabled) return;
+    touchEnabled_ = enabled;
+    if (!isRunning()) return;
+    TouchDispatcher& dispatcher = Director::sharedDirector()->touchDispatcher();
+    if (enabled) {
+        dispatcher.addStandardDelegate(this, 0);
+    } else {
+        dispatcher.removeDelegate(this);
+    }
+}
+
+void Layer::onEnter() {
+    if (touchEnabled_) Director::sharedDirector()->touchDispatcher().addStandardDelegate(this, 0);
+    Node::onEnter();
+}
+
+void Layer::onExit() {
+    if (touchEnabled_) Director::sharedDirector()->touchDispatcher().removeDelegate(this);
+    Node::onExit();
+}
+
+}  // namespace engine

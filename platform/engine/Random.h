@@ -1,0 +1,15 @@
+#pragma once
+// The engine's one source of random draws (particles); tests fix it with seed().
+
+namespace engine {
+
+class Random {
+public:
+    static void seed(unsigned int value);
+    // A float from -1 to 1.
+    static float minusOneToOne();
+    // A float from 0 to 1.
+    static float zeroToOne();
+};
+
+}  // namespace engine

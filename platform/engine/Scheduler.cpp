@@ -1,0 +1,200 @@
+#include "platform/engine/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+struct Scheduler::Timer {
+    std::string key;
+    Callback callback;
+    float interval = 0.0f;
+    float elapsed = 0.0f;
+    bool started = false;
+    bool alive = true;
+    std::uint64_t scheduledInTick = 0;
+};
+
+struct Scheduler::Update {
+    Record* record = nullptr;
+    int priority = 0;
+    Callback callback;
+    bool alive = true;
+    std::uint64_t scheduledInTick = 0;
+};
+
+struct Scheduler::Record {
+    const void* target = nullptr;
+    bool paused = false;
+    bool alive = true;
+    bool inTimerOrder = false;
+    std::vector<std::unique_ptr<Timer>> timers;
+    Update* update = nullptr;
+
+    Timer* findTimer(const std::string& key) const {
+        for (const auto& t : timers) {
+            if (t->alive && t->key == key) return t.get();
+        }
+        return nullptr;
+    }
+};
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+Scheduler::Record& Scheduler::recordFor(const void* target, bool paused) {
+    auto& slot = records_[target];
+    if (!slot) {
+        slot = std::make_unique<Record>();
+        slot->target = target;
+        slot->paused = paused;
+    }
+    return *slot;
+}
+
+Scheduler::Record* Scheduler::findRecord(const void* target) const {
+    auto it = records_.find(target);
+    return it == records_.end() ? nullptr : it->second.get();
+}
+
+void Scheduler::schedule(const void* target, const std::string& key, Callback callback, float interval,
+                         bool paused) {
+    Record& record = recordFor(target, paused);
+    if (Timer* existing = record.findTimer(key)) {
+        existing->interval = interval;
+        return;
+    }
+    auto timer = std::make_unique<Timer>();
+    timer->key = key;
+    timer->callback = std::move(callback);
+    timer->interval = interval;
+    timer->scheduledInTick = ticking_ ? tickSerial_ : 0;
+    record.timers.push_back(std::move(timer));
+    if (!record.inTimerOrder) {
+        record.inTimerOrder = true;
+        timerOrder_.push_back(&record);
+    }
+}
+
+void Scheduler::unschedule(const void* target, const std::string& key) {
+    Record* record = findRecord(target);
+    if (!record) return;
+    if (Timer* timer = record->findTimer(key)) {
+        timer->alive = false;
+        timersDirty_ = true;
+    }
+}
+
+bool Scheduler::isScheduled(const void* target, const std::string& key) const {
+    const Record* record = findRecord(target);
+    return record && record->findTimer(key);
+}
+
+void Scheduler::scheduleUpdate(const void* target, int priority, Callback callback, bool paused) {
+    Record& record = recordFor(target, paused);
+    if (record.update) return;
+    auto update = std::make_unique<Update>();
+    update->record = &record;
+    update->priority = priority;
+    update->callback = std::move(callback);
+    update->scheduledInTick = ticking_ ? tickSerial_ : 0;
+    record.update = update.get();
+    pendingUpdates_.push_back(std::move(update));
+    if (!ticking_) collectGarbage();
+}
+
+void Scheduler::unscheduleUpdate(const void* target) {
+    Record* record = findRecord(target);
+    if (!record || !record->update) return;
+    record->update->alive = false;
+    record->update = nullptr;
+}
+
+void Scheduler::unscheduleAllForTarget(const void* target) {
+    auto it = records_.find(target);
+    if (it == records_.end()) return;
+    Record& record = *it->second;
+    record.alive = false;
+    for (auto& t : record.timers) t->alive = false;
+    if (record.update) record.update->alive = false;
+    record.update = nullptr;
+    timersDirty_ = true;
+    // A later object at the same address starts afresh.
+    graveyard_.push_back(std::move(it->second));
+    records_.erase(it);
+}
+
+void Scheduler::pauseTarget(const void* target) {
+    if (Record* r = findRecord(target)) r->paused = true;
+}
+
+void Scheduler::resumeTarget(const void* target) {
+    if (Record* r = findRecord(target)) r->paused = false;
+}
+
+bool Scheduler::isTargetPaused(const void* target) const {
+    const Record* r = findRecord(target);
+    return r && r->paused;
+}
+
+void Scheduler::tick(float dt) {
+    ++tickSerial_;
+    ticking_ = true;
+    runUpdates(dt);
+    runTimers(dt);
+    ticking_ = false;
+    collectGarbage();
+}
+
+void Scheduler::runUpdates(float dt) {
+    const std::size_t count = updates_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Update& u = *updates_[i];
+        if (!u.alive || u.record->paused || u.scheduledInTick == tickSerial_) continue;
+        u.callback(dt);
+    }
+}
+
+void Scheduler::runTimers(float dt) {
+    const std::size_t records = timerOrder_.size();
+    for (std::size_t r = 0; r < records; ++r) {
+        Record& record = *timerOrder_[r];
+        if (!record.alive || record.paused) continue;
+        const std::size_t timers = record.timers.size();
+        for (std::size_t i = 0; i < timers && !record.paused; ++i) {
+            Timer& t = *record.timers[i];
+            if (!t.alive || t.scheduledInTick == tickSerial_) continue;
+            if (!t.started) {
+                t.started = true;
+                continue;
+            }
+            t.elapsed += dt;
+            if (t.elapsed >= t.interval) {
+                const float elapsed = t.elapsed;
+                t.elapsed = 0.0f;
+                t.callback(elapsed);
+            }
+        }
+    }
+}
+
+void Scheduler::collectGarbage() {
+    std::erase_if(updates_, [](const auto& u) { return !u->alive; });
+    if (!pendingUpdates_.empty()) {
+        for (auto& u : pendingUpdates_) {
+            if (!u->alive) continue;
+            auto at = std::upper_bound(updates_.begin(), updates_.end(), u->priority,
+                                       [](int p, const auto& other) { return p < other->priority; });
+            updates_.insert(at, std::move(u));
+        }
+        pendingUpdates_.clear();
+    }
+    if (!timersDirty_) return;
+    timersDirty_ = false;
+    for (Record* record : timerOrder_) {
+        std::erase_if(record->timers, [](const auto& t) { return !t->alive; });
+    }
+    std::erase_if(timerOrder_, [](const Record* r) { return !r->alive; });
+    graveyard_.clear();
+}
+
+}  // namespace engine

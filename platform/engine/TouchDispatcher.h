@@ -1,0 +1,48 @@
+#pragma once
+// Hands every touch phase, as the set of touches in that phase, to the all-touches delegates
+// by priority (lower first; equal priorities in order of adding). A delegate added or
+// removed while a phase is being handed out takes part from the next phase on.
+
+#include <vector>
+
+namespace ui {
+class Event;
+class TouchSet;
+}  // namespace ui
+
+namespace engine {
+
+class StandardTouchDelegate {
+public:
+    virtual ~StandardTouchDelegate() = default;
+    virtual void touchesBegan(const ui::TouchSet&, const ui::Event*) {}
+    virtual void touchesMoved(const ui::TouchSet&, const ui::Event*) {}
+    virtual void touchesEnded(const ui::TouchSet&, const ui::Event*) {}
+    virtual void touchesCancelled(const ui::TouchSet&, const ui::Event*) {}
+};
+
+class TouchDispatcher {
+public:
+    enum class Phase { Began, Moved, Ended, Cancelled };
+
+    // A delegate already added keeps its place.
+    void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
+    void removeDelegate(StandardTouchDelegate* delegate);
+    void removeAllDelegates() { delegates_.clear(); }
+    bool contains(const StandardTouchDelegate* delegate) const;
+
+    bool isDispatchEvents() const { return dispatchEvents_; }
+    void setDispatchEvents(bool dispatch) { dispatchEvents_ = dispatch; }
+
+    void dispatch(Phase phase, const ui::TouchSet& touches, const ui::Event* event);
+
+private:
+    struct Entry {
+        StandardTouchDelegate* delegate;
+        int priority;
+    };
+    std::vector<Entry> delegates_;
+    bool dispatchEvents_ = true;
+};
+
+}  // namespace engine
