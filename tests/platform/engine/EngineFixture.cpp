@@ -1,0 +1,79 @@
+#include "EngineFixture.h"
+
+#include <cstdlib>
+
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include "platform/engine/Director.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/ui/Clock.h"
+
+namespace enginetest {
+
+void EngineFixture::SetUp() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGBA8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    engine::Director* director = engine::Director::sharedDirector();
+    director->setSDLRenderer(renderer_);
+    director->reshape({480.0f, 320.0f});
+    ui::Clock::useManualTime(100.0);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    bundle_ = std::filesystem::temp_directory_path() /
+              ("engine_test_" + std::to_string(getpid()) + "_" + info->name());
+    std::filesystem::create_directories(bundle_);
+    foundation::Bundle::setMainBundlePath(bundle_.string());
+}
+
+void EngineFixture::TearDown() {
+    engine::Director::sharedDirector()->end();
+    engine::Director::sharedDirector()->setSDLRenderer(nullptr);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    std::filesystem::remove_all(bundle_);
+    ui::Clock::useSystemTime();
+}
+
+void EngineFixture::frame(double seconds) {
+    ui::Clock::advance(seconds);
+    engine::Director::sharedDirector()->drawScene();
+}
+
+void EngineFixture::writeImage(const std::string& name, int w, int h,
+                               const std::function<engine::Color4B(int, int)>& colorAt) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const engine::Color4B c = colorAt(x, y);
+            auto* px = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            px[0] = c.r, px[1] = c.g, px[2] = c.b, px[3] = c.a;
+        }
+    }
+    ASSERT_EQ(IMG_SavePNG(s, (bundle_ / name).c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+void EngineFixture::writeSolidImage(const std::string& name, int w, int h, engine::Color4B color) {
+    writeImage(name, w, h, [color](int, int) { return color; });
+}
+
+engine::Color4B EngineFixture::pixel(int x, int y) const {
+    Uint8 px[4] = {};
+    const SDL_Rect r{x, y, 1, 1};
+    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, px, 4);
+    return {px[0], px[1], px[2], px[3]};
+}
+
+::testing::AssertionResult ColorNear(engine::Color4B actual, engine::Color4B expected, int tolerance) {
+    const auto near = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
+    if (near(actual.r, expected.r) && near(actual.g, expected.g) && near(actual.b, expected.b)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "got (" << int(actual.r) << ", " << int(actual.g) << ", "
+                                         << int(actual.b) << "), expected (" << int(expected.r) << ", "
+                                         << int(expected.g) << ", " << int(expected.b) << ")";
+}
+
+}  // namespace enginetest

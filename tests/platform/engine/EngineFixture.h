@@ -1,0 +1,44 @@
+#pragma once
+// A director drawing on a 480 x 320 software renderer, a manual clock and a bundle of test
+// images in a folder of its own.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/Color.h"
+
+namespace enginetest {
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Advances the clock, then draws one frame.
+    void frame(double seconds = 1.0 / 60.0);
+
+    // A PNG in the bundle, each pixel from colorAt(x, y).
+    void writeImage(const std::string& name, int w, int h,
+                    const std::function<engine::Color4B(int, int)>& colorAt);
+    void writeSolidImage(const std::string& name, int w, int h, engine::Color4B color);
+
+    // The pixel of the renderer's current target (top-left origin).
+    engine::Color4B pixel(int x, int y) const;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::filesystem::path bundle_;
+};
+
+// Components within 2 of each other, alpha not compared.
+::testing::AssertionResult ColorNear(engine::Color4B actual, engine::Color4B expected, int tolerance = 2);
+
+}  // namespace enginetest
