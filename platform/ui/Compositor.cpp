@@ -50,9 +50,12 @@ void CompositeView(SDL_Renderer* renderer, View& root) {
 
 void FillRect(SDL_Renderer* renderer, const Rect& rect, Color color) {
     if (color.isClear()) return;
+    // Opaque fills need no blending, which the software renderer does pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     const SDL_FRect r{rect.origin.x, rect.origin.y, rect.size.width, rect.size.height};
     SDL_RenderFillRectF(renderer, &r);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace ui

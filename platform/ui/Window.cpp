@@ -9,7 +9,7 @@ namespace ui {
 
 Window::Window() : Window(Screen::mainScreen().bounds()) {}
 
-Window::Window(const Rect& frame) : View(frame) { setBackgroundColor(Color::black()); }
+Window::Window(const Rect& frame) : View(frame) {}
 
 void Window::makeKeyAndVisible() {
     SetKeyWindow(std::static_pointer_cast<Window>(shared_from_this()));
