@@ -129,7 +129,7 @@ void Application::enterForeground() {
 
 void Application::memoryWarning() {
     if (delegate_) delegate_->applicationDidReceiveMemoryWarning(this);
-    SendMemoryWarning(keyWindow().get());
+    SendMemoryWarning();
 }
 
 void Application::checkTimeChange() {

@@ -1,29 +1,40 @@
 #include "platform/ui/MemoryWarning.h"
 
+#include <memory>
 #include <vector>
 
 #include "platform/ui/Image.h"
 #include "platform/ui/TextCache.h"
 #include "platform/ui/ViewController.h"
-#include "platform/ui/Window.h"
 
 namespace ui {
 
 namespace {
 
-void CollectControllers(const View& view, std::vector<std::shared_ptr<Object>>& out) {
-    if (ViewController* c = view.viewController()) {
-        if (auto held = c->weak_from_this().lock()) out.push_back(std::move(held));
-    }
-    for (const auto& child : view.subviews()) CollectControllers(*child, out);
+std::vector<std::weak_ptr<Object>>& Observers() {
+    static auto* observers = new std::vector<std::weak_ptr<Object>>;
+    return *observers;
 }
 
 }  // namespace
 
-void SendMemoryWarning(Window* window) {
-    std::vector<std::shared_ptr<Object>> controllers;
-    if (window) CollectControllers(*window, controllers);
-    for (const auto& c : controllers) static_cast<ViewController&>(*c).didReceiveMemoryWarning();
+void AddMemoryWarningObserver(ViewController* controller) {
+    auto& list = Observers();
+    std::erase_if(list, [](const auto& w) { return w.expired(); });
+    const auto self = controller->weak_from_this();
+    if (self.expired()) return;  // not held by a shared_ptr
+    for (const auto& w : list) {
+        if (w.lock() == self.lock()) return;
+    }
+    list.push_back(self);
+}
+
+void SendMemoryWarning() {
+    std::vector<std::shared_ptr<Object>> alive;
+    for (const auto& w : Observers()) {
+        if (auto c = w.lock()) alive.push_back(std::move(c));
+    }
+    for (const auto& c : alive) static_cast<ViewController&>(*c).didReceiveMemoryWarning();
     TextCache::shared().purge();
     Image::purgeUnused();
 }

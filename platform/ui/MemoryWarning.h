@@ -1,11 +1,13 @@
 #pragma once
-// A memory warning for the ui: the controllers of the window's views are told, and the
-// image and text caches let go of what nothing uses.
+// Memory warnings for the ui: every living view controller is told, and the image and text
+// caches let go of what nothing else uses.
 
 namespace ui {
 
-class Window;
+class ViewController;
 
-void SendMemoryWarning(Window* window);
+// Controllers enter the list when they first get a view; they leave it when they die.
+void AddMemoryWarningObserver(ViewController* controller);
+void SendMemoryWarning();
 
 }  // namespace ui

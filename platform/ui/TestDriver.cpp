@@ -1,5 +1,7 @@
 #include "platform/ui/TestDriver.h"
 
+#include <cmath>
+
 #include <SDL_image.h>
 
 #include "platform/ui/Application.h"
@@ -9,19 +11,23 @@
 
 namespace ui {
 
-Frame::Frame(int width, int height, std::vector<std::uint32_t> argb)
-    : width_(width), height_(height), argb_(std::move(argb)) {}
+Frame::Frame(Size interface, int pixelWidth, int pixelHeight, float scale, std::vector<std::uint32_t> argb)
+    : interface_(interface), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), scale_(scale),
+      argb_(std::move(argb)) {}
 
 Color Frame::at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
-    const std::uint32_t p = argb_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return Color::clear();
+    const int px = static_cast<int>((static_cast<float>(x) + 0.5f) * scale_);
+    const int py = static_cast<int>((static_cast<float>(y) + 0.5f) * scale_);
+    if (px < 0 || py < 0 || px >= pixelWidth_ || py >= pixelHeight_) return Color::clear();
+    const std::uint32_t p = argb_[static_cast<std::size_t>(py) * static_cast<std::size_t>(pixelWidth_) + static_cast<std::size_t>(px)];
     return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
             static_cast<std::uint8_t>(p >> 24)};
 }
 
 bool Frame::savePNG(const std::string& path) const {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb_.data()), width_, height_, 32,
-                                                        width_ * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb_.data()), pixelWidth_, pixelHeight_,
+                                                        32, pixelWidth_ * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
@@ -37,6 +43,7 @@ TestDriver::TestDriver(bool refresh) {
 
 TestDriver::~TestDriver() {
     Application::sharedApplication().reset();
+    Screen::mainScreen().setInterfaceOrientation(InterfaceOrientationPortrait);
     RunLoop::main().setDisplayRefreshOverride(std::nullopt);
     Clock::useSystemTime();
 }
@@ -121,10 +128,20 @@ Frame TestDriver::readFrame() {
     Application::sharedApplication().composite();
     SDL_Renderer* r = Screen::mainScreen().renderer();
     const Size size = Screen::mainScreen().interfaceSize();
-    const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    int w = 0, h = 0;
+    float scale = 1.0f;
+    if (r) {
+        // The viewport: the letterboxed interface, read from its top left.
+        SDL_Rect viewport;
+        float sy = 1.0f;
+        SDL_RenderGetViewport(r, &viewport);
+        SDL_RenderGetScale(r, &scale, &sy);
+        w = static_cast<int>(std::lround(static_cast<float>(viewport.w) * scale));
+        h = static_cast<int>(std::lround(static_cast<float>(viewport.h) * sy));
+    }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     if (r) SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
-    return Frame(w, h, std::move(pixels));
+    return Frame(size, w, h, scale, std::move(pixels));
 }
 
 }  // namespace ui

@@ -16,19 +16,24 @@
 
 namespace ui {
 
+// The composed interface read back from the renderer, addressed in interface points.
 class Frame {
 public:
-    Frame(int width, int height, std::vector<std::uint32_t> argb);
+    // scale: pixels per point.
+    Frame(Size interface, int pixelWidth, int pixelHeight, float scale, std::vector<std::uint32_t> argb);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    // The pixel at an interface point; clear outside the frame.
+    // The interface's size in points.
+    int width() const { return static_cast<int>(interface_.width); }
+    int height() const { return static_cast<int>(interface_.height); }
+    // The pixel at the centre of an interface point; clear outside.
     Color at(int x, int y) const;
     bool savePNG(const std::string& path) const;
 
 private:
-    int width_;
-    int height_;
+    Size interface_;
+    int pixelWidth_;
+    int pixelHeight_;
+    float scale_;
     std::vector<std::uint32_t> argb_;
 };
 

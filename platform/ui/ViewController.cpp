@@ -1,5 +1,6 @@
 #include "platform/ui/ViewController.h"
 
+#include "platform/ui/MemoryWarning.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/Screen.h"
 
@@ -23,7 +24,9 @@ std::shared_ptr<View> ViewController::view() {
 void ViewController::setView(std::shared_ptr<View> view) {
     if (view_ && view_->viewController() == this) view_->setViewController(nullptr);
     view_ = std::move(view);
-    if (view_) view_->setViewController(this);
+    if (!view_) return;
+    view_->setViewController(this);
+    AddMemoryWarningObserver(this);
 }
 
 void ViewController::loadView() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "platform/foundation/Log.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ClassRegistry.h"
@@ -36,7 +38,12 @@ public:
 class CountingController : public ViewController {
 public:
     int warnings = 0;
-    void didReceiveMemoryWarning() override { ++warnings; }
+    int unloads = 0;
+    void didReceiveMemoryWarning() override {
+        ++warnings;
+        ViewController::didReceiveMemoryWarning();
+    }
+    void viewDidUnload() override { ++unloads; }
 };
 
 class UiLifeCycle : public ::testing::Test {
@@ -76,22 +83,38 @@ TEST_F(UiLifeCycle, WindowEventsReachTheDelegateOnceEach) {
     EXPECT_TRUE(Application::sharedApplication().isTerminated());
 }
 
-TEST_F(UiLifeCycle, QuitTerminatesAndLowMemoryWarnsTheDelegateAndControllers) {
+TEST_F(UiLifeCycle, LowMemoryWarnsTheDelegateAndControllersAndQuitTerminates) {
     driver.launch(std::make_shared<RecordingDelegate>());
     auto window = Window::windowWithFrame(Screen::mainScreen().bounds());
     auto controller = std::make_shared<CountingController>();
     window->addSubview(controller->view());
     window->makeKeyAndVisible();
+    auto offscreen = std::make_shared<CountingController>();
+    offscreen->setView(View::viewWithFrame(RectMake(0, 0, 10, 10)));
     gCalls.clear();
     SDL_Event low{};
     low.type = SDL_APP_LOWMEMORY;
     driver.send(low);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"memory"}));
     EXPECT_EQ(controller->warnings, 1);
+    EXPECT_EQ(controller->unloads, 0);  // its view is in the window
+    EXPECT_TRUE(controller->isViewLoaded());
+    EXPECT_EQ(offscreen->warnings, 1);
+    EXPECT_EQ(offscreen->unloads, 1);
+    EXPECT_FALSE(offscreen->isViewLoaded());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     driver.send(quit);
     EXPECT_EQ(gCalls.back(), "terminate");
+}
+
+TEST_F(UiLifeCycle, SigtermArrivesAsQuitAndTerminates) {
+    driver.launch(std::make_shared<RecordingDelegate>());
+    ASSERT_TRUE(Screen::mainScreen().renderer());  // SDL is up, with its signal handlers
+    std::raise(SIGTERM);
+    driver.step();
+    EXPECT_EQ(gCalls.back(), "terminate");
+    EXPECT_TRUE(Application::sharedApplication().isTerminated());
 }
 
 TEST_F(UiLifeCycle, AJumpOfTheWallClockIsASignificantTimeChange) {
