@@ -2,10 +2,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <unistd.h>
 
+#include <SDL_image.h>
+
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Log.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/Screen.h"
@@ -154,6 +160,35 @@ TEST_F(UiDrawing, NavigationBarButtonsShowTheirIconsAndCallTheirActions) {
     driver.step();
     EXPECT_EQ(back, 1);
     EXPECT_EQ(search, 1);
+}
+
+TEST_F(UiDrawing, BundleImagesAreLoadedOnceAndDrawnStretched) {
+    const auto dir = std::filesystem::temp_directory_path() / ("ui-images-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (dir / "blue.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    std::ofstream(dir / "broken.png") << "not a png";
+    foundation::Bundle::setMainBundlePath(dir.string());
+
+    const auto image = Image::imageNamed("blue.png");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image, Image::imageNamed("blue.png"));
+    EXPECT_EQ(image->size(), (Size{4, 4}));
+    foundation::LogCapture log;
+    EXPECT_EQ(Image::imageNamed("missing.png"), nullptr);
+    EXPECT_EQ(Image::imageNamed("broken.png"), nullptr);
+    EXPECT_EQ(log.lines().size(), 1u);  // the unreadable file; a missing one is quiet
+
+    auto view = std::make_shared<ImageView>(RectMake(10, 10, 40, 40));
+    view->setImage(image);
+    window->addSubview(view);
+    const Frame f = driver.readFrame();
+    EXPECT_TRUE(Near(f.at(12, 12), kBlue));
+    EXPECT_TRUE(Near(f.at(48, 48), kBlue));
+    EXPECT_TRUE(Near(f.at(52, 52), Color::white()));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

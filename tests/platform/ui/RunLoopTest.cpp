@@ -82,11 +82,32 @@ TEST_F(UiRunLoopTest, DisplayLinkIsRefusedWithoutVsync) {
     EXPECT_EQ(DisplayLink::displayLinkWithCallback([](DisplayLink&) {}), nullptr);
 }
 
-TEST(UiScreen, HeadlessScreenHasPortraitBoundsAndARenderer) {
+TEST(UiScreen, TheWindowShowsTheInterfaceAtTheLargestWholeScaleLetterboxed) {
     Screen& screen = Screen::mainScreen();
     EXPECT_EQ(screen.bounds(), RectMake(0, 0, 320, 480));
-    EXPECT_NE(screen.renderer(), nullptr);
-    EXPECT_GE(screen.scale(), 1);
+    ASSERT_TRUE(screen.window() && screen.renderer());
+    EXPECT_STREQ(SDL_GetWindowTitle(screen.window()), "Piano");
+    SDL_Rect desktop;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &desktop), 0);
+    const int k = screen.scale();
+    EXPECT_EQ(k, std::min(desktop.w / 480, desktop.h / 320));
+    int w = 0, h = 0;
+    SDL_GetWindowSize(screen.window(), &w, &h);
+    EXPECT_EQ(w, 320 * k);
+    EXPECT_EQ(h, 480 * k);
+
+    screen.setInterfaceOrientation(InterfaceOrientationLandscapeLeft);
+    EXPECT_EQ(screen.interfaceSize(), (Size{480, 320}));
+    SDL_GetWindowSize(screen.window(), &w, &h);
+    EXPECT_EQ(w, 480 * k);
+    // Widened by 200 pixels: bars of 100 on either side.
+    SDL_SetWindowSize(screen.window(), 480 * k + 200, 320 * k);
+    const Point topLeft = screen.pointFromWindowPixel(100, 0);
+    EXPECT_NEAR(topLeft.x, 0, 0.5);
+    EXPECT_NEAR(topLeft.y, 0, 0.5);
+    const Point middle = screen.pointFromNormalized(0.5f, 0.5f);
+    EXPECT_NEAR(middle.x, 240, 0.5);
+    EXPECT_NEAR(middle.y, 160, 0.5);
 }
 
 }  // namespace
