@@ -11,14 +11,16 @@ std::shared_ptr<DisplayLink> DisplayLink::displayLinkWithCallback(Callback callb
 
 DisplayLink::DisplayLink(Callback callback) : callback_(std::move(callback)) {}
 
-void DisplayLink::addToRunLoop() { RunLoop::main().addDisplayLink(shared_from_this()); }
+void DisplayLink::addToRunLoop() {
+    if (auto self = weak_from_this().lock()) RunLoop::main().addDisplayLink(std::move(self));
+}
 
 void DisplayLink::refresh(double now) {
     if (!valid_ || paused_) return;
     if (++refreshes_ < frameInterval_) return;
     refreshes_ = 0;
     timestamp_ = now;
-    const auto keep = shared_from_this();
+    const auto keep = weak_from_this().lock();
     if (callback_) callback_(*this);
 }
 

@@ -44,6 +44,7 @@ Match FindFont() {
     }
     FcCharSetDestroy(wanted);
     FcPatternDestroy(pattern);
+    FcFini();  // fontconfig is needed no more
     return m;
 }
 

@@ -289,7 +289,7 @@ void TableView::scrollToIndexAt(Point point) {
 void TableView::tapRowAt(Point point) {
     const auto row = indexPathForRowAtPoint(point);
     if (!row) return;
-    const auto keep = shared_from_this();  // the delegate may take the table down
+    const auto keep = weak_from_this().lock();  // the delegate may take the table down
     TableViewDelegate* del = delegate();
     const auto chosen = del ? del->willSelectRowAtIndexPath(this, *row) : row;
     if (!chosen || !geometry_.contains(*chosen)) return;

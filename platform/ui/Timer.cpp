@@ -26,7 +26,7 @@ void Timer::fireIfDue(double now) {
     } else {
         fireDate_ = now;
     }
-    const auto keep = shared_from_this();  // the callback may drop the last other holder
+    const auto keep = weak_from_this().lock();  // the callback may drop the last other holder
     if (callback_) callback_(*this);
 }
 

@@ -97,8 +97,9 @@ void TouchTracker::assignViews(Window* window) {
                           std::any_of(records_.begin(), records_.end(), [&](const auto& kv) {
                               return &kv.second != r && !kv.second.dropped && kv.second.touch->view() == hit;
                           });
-        r->dropped = !hit || busy;
-        if (!r->dropped) r->touch->setView(std::static_pointer_cast<View>(hit->shared_from_this()));
+        auto held = ObjectCast<View>(hit);
+        r->dropped = !held || busy;
+        if (!r->dropped) r->touch->setView(held);
     }
 }
 
@@ -115,7 +116,7 @@ void TouchTracker::send(TouchPhase phase, const std::vector<std::shared_ptr<Touc
     // One set per view, the views in the order of their first touch.
     std::vector<std::pair<std::shared_ptr<View>, TouchSet>> sets;
     for (const auto& t : touches) {
-        auto view = t->view() ? std::static_pointer_cast<View>(t->view()->shared_from_this()) : nullptr;
+        auto view = ObjectCast<View>(t->view());
         if (!view) continue;
         t->setPhase(phase);
         auto it = std::find_if(sets.begin(), sets.end(), [&](const auto& s) { return s.first == view; });

@@ -12,7 +12,7 @@ Window::Window() : Window(Screen::mainScreen().bounds()) {}
 Window::Window(const Rect& frame) : View(frame) {}
 
 void Window::makeKeyAndVisible() {
-    SetKeyWindow(std::static_pointer_cast<Window>(shared_from_this()));
+    SetKeyWindow(ObjectCast<Window>(this));
     if (SDL_Window* w = Screen::mainScreen().window()) SDL_ShowWindow(w);
     for (const auto& child : subviews()) {
         ViewController* controller = child->viewController();

@@ -108,6 +108,7 @@ TEST(UiScreen, TheWindowShowsTheInterfaceAtTheLargestWholeScaleLetterboxed) {
     const Point middle = screen.pointFromNormalized(0.5f, 0.5f);
     EXPECT_NEAR(middle.x, 240, 0.5);
     EXPECT_NEAR(middle.y, 160, 0.5);
+    screen.setInterfaceOrientation(InterfaceOrientationPortrait);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ public:
     struct Delivery {
         TouchPhase phase;
         std::vector<Point> points;
-        std::vector<const Touch*> touches;
+        std::vector<Point> previous;  // in the window
+        std::vector<int> taps;
     };
     std::vector<Delivery> got;
 
@@ -25,11 +26,12 @@ public:
 
 private:
     void record(TouchPhase phase, const TouchSet& set) {
-        Delivery d{phase, {}, {}};
+        Delivery d{phase, {}, {}, {}};
         for (const auto& t : set.allObjects()) {
             EXPECT_EQ(t->phase(), phase);
             d.points.push_back(t->locationInView(this));
-            d.touches.push_back(t.get());
+            d.previous.push_back(t->previousLocationInView(nullptr));
+            d.taps.push_back(t->tapCount());
         }
         got.push_back(d);
     }
@@ -70,7 +72,7 @@ TEST_F(UiTouchDelivery, FingersOfOnePassFormOneSetPerViewInAFixedOrder) {
     EXPECT_EQ(left->got[1].phase, TouchPhase::Moved);
     EXPECT_EQ(left->got[1].points, (std::vector<Point>{{260, 26}}));
     EXPECT_EQ(left->got[2].phase, TouchPhase::Ended);
-    EXPECT_EQ(left->got[1].touches[0]->previousLocationInView(nullptr), (Point{60, 20}));
+    EXPECT_EQ(left->got[1].previous, (std::vector<Point>{{60, 20}}));
     EXPECT_EQ(right->got.size(), 1u);
 }
 
@@ -117,7 +119,7 @@ TEST_F(UiTouchDelivery, QuickTapsCountUpAndLosingFocusCancels) {
     driver.tap({30, 30});
     driver.mouseDown({32, 31});
     driver.step();
-    EXPECT_EQ(left->got.back().touches[0]->tapCount(), 2);
+    EXPECT_EQ(left->got.back().taps, (std::vector<int>{2}));
     driver.windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_EQ(left->got.back().phase, TouchPhase::Cancelled);
     driver.mouseUp({32, 31});
@@ -125,7 +127,7 @@ TEST_F(UiTouchDelivery, QuickTapsCountUpAndLosingFocusCancels) {
     EXPECT_EQ(left->got.back().phase, TouchPhase::Cancelled);  // nothing more for that touch
     driver.step(1.0);
     driver.tap({30, 30});
-    EXPECT_EQ(left->got.back().touches[0]->tapCount(), 1);
+    EXPECT_EQ(left->got.back().taps, (std::vector<int>{1}));
 }
 
 TEST_F(UiTouchDelivery, TouchesOutsideEveryViewOrOnHiddenViewsGoNowhere) {
