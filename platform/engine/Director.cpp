@@ -105,6 +105,7 @@ void Director::end() {
     fps_.reset();
     TextureCache::sharedTextureCache().removeAllTextures();
     view_.reset();
+    if (paused_) animationInterval_ = intervalBeforePause_;
     paused_ = false;
 }
 

@@ -1,21 +1,10 @@
 #include "platform/engine/Layer.h"
 
 #include "platform/engine/Director.h"
-#include "platform/engine/Scene.h"
 
 namespace engine {
 
-namespace {
-void fillWindow(Node& node) {
-    node.setIgnoresAnchorPointForPosition(true);
-    node.setAnchorPoint({0.5f, 0.5f});
-    node.setContentSize(Director::sharedDirector()->winSize());
-}
-}  // namespace
-
-Scene::Scene() { fillWindow(*this); }
-
-Layer::Layer() { fillWindow(*this); }
+Layer::Layer() { fitToWindow(); }
 
 void Layer::setIsTouchEnabled(bool enabled) {
     if (touchEnabled_ == enabled) return;

@@ -18,6 +18,12 @@ Node::~Node() {
     for (auto& child : children_) child->parent_ = nullptr;
 }
 
+void Node::fitToWindow() {
+    setIgnoresAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(Director::sharedDirector()->winSize());
+}
+
 bool Node::addChild(std::shared_ptr<Node> child, int z, int tag) {
     if (!child || child->parent_ || child.get() == this) return false;
     child->tag_ = tag;

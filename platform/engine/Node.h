@@ -68,6 +68,9 @@ public:
     // their anchor point.
     bool ignoresAnchorPointForPosition() const { return ignoreAnchorForPosition_; }
     void setIgnoresAnchorPointForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; }
+    // Window-sized, anchored at its centre, standing with its lower-left corner at its
+    // position (scenes and layers).
+    void fitToWindow();
 
     Node* parent() const { return parent_; }
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }

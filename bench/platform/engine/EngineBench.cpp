@@ -116,7 +116,7 @@ void BM_DrawSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSprites)
     ->ArgNames({"sprites", "batched", "gl", "hidden"})
-    ->ArgsProduct({{1000, 2000, 50000}, {0, 1}, {0, 1}, {0}})
+    ->ArgsProduct({{1, 1000, 2000, 50000}, {0, 1}, {0, 1}, {0}})
     ->Args({2000, 0, 0, 1})
     ->Args({2000, 1, 0, 1})
     ->Unit(benchmark::kMillisecond);

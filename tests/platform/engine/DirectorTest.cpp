@@ -215,6 +215,57 @@ TEST_F(DirectorTest, TheDisplayLinkIsRefusedWithoutVsyncAndNeverPassesSixtyFrame
     EXPECT_EQ(int(s.times.size()), before);  // no timers while paused
 }
 
+TEST_F(DirectorTest, EndExitsAndCleansTheSceneStopsTheLoopAndRestoresTheInterval) {
+    std::vector<std::string> log;
+    auto scene = probeScene("chooser", log);
+    int calls = 0;
+    scene->schedule([&](float) { ++calls; }, 0.0f, "t");
+    director()->runWithScene(scene);
+    frame();
+    director()->pause();
+    director()->end();
+    EXPECT_EQ(log, (std::vector<std::string>{"chooser enters", "chooser exits"}));
+    EXPECT_FALSE(scene->isRunning());
+    EXPECT_FALSE(director()->isAnimating());
+    EXPECT_FALSE(director()->isPaused());
+    EXPECT_EQ(director()->runningScene(), nullptr);
+    EXPECT_DOUBLE_EQ(director()->animationInterval(), 1.0 / 60.0);
+    scene->onEnter();
+    frame();
+    frame();
+    EXPECT_EQ(calls, 0);  // cleaned up
+}
+
+struct Recording : engine::StandardTouchDelegate {
+    Recording(std::string n, std::vector<std::string>& l) : name(std::move(n)), log(l) {}
+    void touchesMoved(const ui::TouchSet&, const ui::Event*) override { log.push_back(name); }
+    std::string name;
+    std::vector<std::string>& log;
+};
+
+TEST_F(DirectorTest, TheDispatcherCallsDelegatesByPriorityThenInOrderOfAdding) {
+    std::vector<std::string> log;
+    Recording late("late", log), early("early", log), first("first", log), gone("gone", log);
+    struct Remover : Recording {
+        using Recording::Recording;
+        engine::StandardTouchDelegate* victim = nullptr;
+        void touchesMoved(const ui::TouchSet& t, const ui::Event* e) override {
+            Recording::touchesMoved(t, e);
+            director()->touchDispatcher().removeDelegate(victim);
+        }
+    } remover("remover", log);
+    remover.victim = &gone;
+    auto& dispatcher = director()->touchDispatcher();
+    dispatcher.addStandardDelegate(&late, 5);
+    dispatcher.addStandardDelegate(&early, 0);
+    dispatcher.addStandardDelegate(&remover, 0);
+    dispatcher.addStandardDelegate(&gone, 2);
+    dispatcher.addStandardDelegate(&first, -1);
+    dispatcher.addStandardDelegate(&first, 9);  // already there: keeps its place
+    dispatcher.dispatch(engine::TouchDispatcher::Phase::Moved, ui::TouchSet{}, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "early", "remover", "late"}));
+}
+
 class TouchLayer : public engine::Layer {
 public:
     std::vector<std::string>* log = nullptr;

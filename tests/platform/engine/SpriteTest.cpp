@@ -60,6 +60,23 @@ TEST_F(SpriteTest, MadeFromAFileAsTheAskingClassWithTheImageSizeThroughTheCache)
     EXPECT_EQ(TextureCache::sharedTextureCache().textureForKey("white_key.png"), nullptr);
 }
 
+TEST_F(SpriteTest, ImagesWithAlphaTakeTheDefaultPixelFormat) {
+    writeSolidImage("alpha.png", 4, 4, {255, 0, 0, 128});
+    SDL_Surface* opaque = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
+    auto alpha = TextureCache::sharedTextureCache().addImage("alpha.png");
+    auto plain = engine::Texture2D::textureWithSurface(sdl(), opaque);
+    SDL_FreeSurface(opaque);
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->pixelFormat(), engine::PixelFormat::RGBA4444);
+    Uint32 format = 0;
+    SDL_QueryTexture(alpha->sdlTexture(), &format, nullptr, nullptr, nullptr);
+    EXPECT_EQ(format, SDL_PIXELFORMAT_RGBA4444);
+    EXPECT_EQ(plain->pixelFormat(), engine::PixelFormat::RGB888);
+    EXPECT_EQ(TextureCache::sharedTextureCache().addImage("alpha.png"), alpha);  // loaded once
+}
+
 TEST_F(SpriteTest, DrawsTintedAtItsPlaceWithYUp) {
     writeSolidImage("key.png", 10, 20, {255, 255, 255, 255});
     auto key = Sprite::spriteWithFile("key.png");

@@ -1,0 +1,7 @@
+#include "platform/engine/Scene.h"
+
+namespace engine {
+
+Scene::Scene() { fitToWindow(); }
+
+}  // namespace engine
