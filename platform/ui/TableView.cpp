@@ -185,6 +185,10 @@ void TableView::layoutSubviews() {
     layoutIndex();
 }
 
+float TableView::rowWidth() const {
+    return bounds().size.width - (indexTitles_.empty() ? 0.0f : TableIndexView::kWidth);
+}
+
 void TableView::layoutCells() {
     const Rect b = bounds();
     const auto rows = geometry_.rowsBetween(b.minY(), b.maxY());
@@ -196,7 +200,7 @@ void TableView::layoutCells() {
         enqueue(it->second);
         it = visible_.erase(it);
     }
-    const float width = b.size.width - (indexTitles_.empty() ? 0.0f : TableIndexView::kWidth);
+    const float width = rowWidth();
     TableViewDataSource* source = dataSource();
     for (const IndexPath& path : rows) {
         auto& cell = visible_[path];
@@ -213,7 +217,7 @@ void TableView::layoutCells() {
 
 void TableView::layoutHeaders() {
     const Rect b = bounds();
-    const float width = b.size.width - (indexTitles_.empty() ? 0.0f : TableIndexView::kWidth);
+    const float width = rowWidth();
     for (int s = 0; s < static_cast<int>(headers_.size()); ++s) {
         const auto& header = headers_[static_cast<std::size_t>(s)];
         if (!header) continue;

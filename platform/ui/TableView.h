@@ -80,6 +80,8 @@ public:
 
 private:
     void loadDataIfNeeded();
+    // Cells and headers leave the index strip free.
+    float rowWidth() const;
     void enqueue(const std::shared_ptr<TableViewCell>& cell);
     void layoutCells();
     void layoutHeaders();

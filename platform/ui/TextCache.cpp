@@ -15,6 +15,15 @@ std::uint32_t Packed(Color c) {
     return std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a;
 }
 
+// Whole output pixels per point of the current target.
+float PixelScale(SDL_Renderer* renderer) {
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    return std::max(1.0f, std::round(sx));
+}
+
+float OnPixel(float v, float k) { return std::round(v * k) / k; }
+
 }  // namespace
 
 TextCache& TextCache::shared() {
@@ -43,17 +52,18 @@ const TextCache::Run* TextCache::runFor(SDL_Renderer* renderer, const std::strin
 }
 
 void DrawText(SDL_Renderer* renderer, const std::string& text, int size, Color color, const Rect& rect, int alignment) {
-    const TextCache::Run* run = TextCache::shared().runFor(renderer, text, size, color);
+    // Rendered at the window's pixel scale, so that scaled windows show sharp glyphs.
+    const float k = PixelScale(renderer);
+    const TextCache::Run* run = TextCache::shared().runFor(renderer, text, static_cast<int>(std::lround(size * k)), color);
     if (!run) return;
-    const float w = std::min(static_cast<float>(run->width), rect.size.width);
-    const float h = std::min(static_cast<float>(run->height), rect.size.height);
-    const float x = alignment < 0 ? rect.minX() : alignment > 0 ? rect.maxX() - w : rect.minX() + (rect.size.width - w) / 2;
-    const float y = rect.minY() + (rect.size.height - h) / 2;
-    // Whole points keep the glyphs sharp.
-    const SDL_Rect src{alignment > 0 ? run->width - static_cast<int>(w) : 0, (run->height - static_cast<int>(h)) / 2,
-                       static_cast<int>(w), static_cast<int>(h)};
-    const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), src.w, src.h};
-    SDL_RenderCopy(renderer, run->texture.get(), &src, &dst);
+    const int w = std::min(run->width, static_cast<int>(rect.size.width * k));
+    const int h = std::min(run->height, static_cast<int>(rect.size.height * k));
+    const float pw = static_cast<float>(w) / k, ph = static_cast<float>(h) / k;
+    const float x = alignment < 0 ? rect.minX() : alignment > 0 ? rect.maxX() - pw : rect.minX() + (rect.size.width - pw) / 2;
+    const float y = rect.minY() + (rect.size.height - ph) / 2;
+    const SDL_Rect src{alignment > 0 ? run->width - w : 0, (run->height - h) / 2, w, h};
+    const SDL_FRect dst{OnPixel(x, k), OnPixel(y, k), pw, ph};
+    SDL_RenderCopyF(renderer, run->texture.get(), &src, &dst);
 }
 
 }  // namespace ui
