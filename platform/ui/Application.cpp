@@ -166,6 +166,7 @@ int ApplicationMain(int, char*[], const char* principalClassName, const char* de
         foundation::Log("ui: no application delegate class %s", delegateClassName ? delegateClassName : "(null)");
         return 1;
     }
+    if (!Screen::mainScreen().renderer()) return 1;  // no video: nothing could ever end the loop
     Application& app = Application::sharedApplication();
     app.setDelegate(std::move(delegate));
     app.launch();

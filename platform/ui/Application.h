@@ -67,8 +67,9 @@ private:
     bool driftKnown_ = false;
 };
 
-// Makes the delegate from its class name, launches and runs the loop; the exit status.
-// The principal class must be nullptr or "Application".
+// Makes the delegate from its class name, launches and runs the loop; the exit status, 1
+// when the delegate class is unknown or there is no video. The principal class must be
+// nullptr or "Application".
 int ApplicationMain(int argc, char* argv[], const char* principalClassName, const char* delegateClassName);
 
 }  // namespace ui
