@@ -63,20 +63,24 @@ void EngineView::draw(SDL_Renderer* renderer, const ui::Rect& rect) {
     SDL_RenderCopyF(renderer, content_, nullptr, &dst);
 }
 
+void EngineView::dispatch(TouchDispatcher::Phase phase, const ui::TouchSet& touches, const ui::Event* event) {
+    if (isDirectorsView()) Director::sharedDirector()->touchDispatcher().dispatch(phase, touches, event);
+}
+
 void EngineView::touchesBegan(const ui::TouchSet& touches, const ui::Event* event) {
-    Director::sharedDirector()->touchDispatcher().dispatch(TouchDispatcher::Phase::Began, touches, event);
+    dispatch(TouchDispatcher::Phase::Began, touches, event);
 }
 
 void EngineView::touchesMoved(const ui::TouchSet& touches, const ui::Event* event) {
-    Director::sharedDirector()->touchDispatcher().dispatch(TouchDispatcher::Phase::Moved, touches, event);
+    dispatch(TouchDispatcher::Phase::Moved, touches, event);
 }
 
 void EngineView::touchesEnded(const ui::TouchSet& touches, const ui::Event* event) {
-    Director::sharedDirector()->touchDispatcher().dispatch(TouchDispatcher::Phase::Ended, touches, event);
+    dispatch(TouchDispatcher::Phase::Ended, touches, event);
 }
 
 void EngineView::touchesCancelled(const ui::TouchSet& touches, const ui::Event* event) {
-    Director::sharedDirector()->touchDispatcher().dispatch(TouchDispatcher::Phase::Cancelled, touches, event);
+    dispatch(TouchDispatcher::Phase::Cancelled, touches, event);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "platform/engine/TouchDispatcher.h"
 #include "platform/ui/View.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ public:
 
 private:
     bool isDirectorsView() const;
+    // The director's touch dispatcher takes the touches of the director's view.
+    void dispatch(TouchDispatcher::Phase phase, const ui::TouchSet& touches, const ui::Event* event);
 
     ColorFormat format_;
     int depthFormat_;

@@ -108,6 +108,7 @@ TEST_F(DirectorTest, AReplaceTakesEffectAtTheNextFrameEvenWhilePaused) {
     frame();
     frame();
     EXPECT_EQ(playTimer, 1);
+    director()->end();  // the chooser goes while the log lives
 }
 
 TEST_F(DirectorTest, PauseSlowsFramesAndStopsTimersResumeRestoresTheIntervalAndMeasuresFromItself) {
