@@ -55,7 +55,7 @@ void Application::runPass(bool wait) {
 
 void Application::waitForEvent() {
     RunLoop& loop = RunLoop::main();
-    if (Clock::isManual() || (loop.hasActiveDisplayLinks() && loop.displayRefreshAvailable())) return;
+    if (Clock::isManual()) return;
     double sleep = kLongestSleep;
     if (const auto next = loop.nextFireDate()) sleep = std::min(sleep, *next - Clock::now());
     if (sleep <= 0.0) return;

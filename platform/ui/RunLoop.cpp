@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Clock.h"
 #include "platform/ui/Screen.h"
 
 namespace ui {
@@ -12,6 +13,9 @@ template <class T>
 void DropInvalid(std::vector<std::shared_ptr<T>>& list) {
     std::erase_if(list, [](const auto& item) { return !item->isValid(); });
 }
+
+// A refresh may come this much early: vsync'd presents jitter.
+constexpr double kRefreshEarly = 0.002;
 
 }  // namespace
 
@@ -36,6 +40,10 @@ void RunLoop::fireTimers(double now) {
 }
 
 void RunLoop::fireDisplayRefresh(double now) {
+    if (!Clock::isManual() && nextRefresh_ && now < *nextRefresh_ - kRefreshEarly) return;
+    // Keeps the beat; after a stall, a new beat from now.
+    const double period = Screen::mainScreen().refreshPeriod();
+    nextRefresh_ = nextRefresh_ && now < *nextRefresh_ + period ? *nextRefresh_ + period : now + period;
     const auto links = links_;
     for (const auto& link : links) link->refresh(now);
     DropInvalid(links_);
@@ -45,6 +53,10 @@ std::optional<double> RunLoop::nextFireDate() const {
     std::optional<double> next;
     for (const auto& timer : timers_) {
         if (timer->isValid() && (!next || timer->fireDate() < *next)) next = timer->fireDate();
+    }
+    if (hasActiveDisplayLinks() && nextRefresh_) {
+        const double refresh = *nextRefresh_ - kRefreshEarly;
+        if (!next || refresh < *next) next = refresh;
     }
     return next;
 }
@@ -61,6 +73,7 @@ bool RunLoop::displayRefreshAvailable() const {
 void RunLoop::removeAll() {
     timers_.clear();
     links_.clear();
+    nextRefresh_.reset();
 }
 
 }  // namespace ui

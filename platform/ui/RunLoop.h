@@ -19,10 +19,13 @@ public:
 
     // Fires every timer due at now, in the order they were added; drops invalidated ones.
     void fireTimers(double now);
-    // One display refresh: fires the display links whose frame interval has come round.
+    // A display refresh, when one is due: fires the display links whose frame interval has
+    // come round. Refreshes come at most once a refresh period, even where presenting does
+    // not wait for the display; under a manual clock every call is one.
     void fireDisplayRefresh(double now);
 
-    // The earliest fire date of the valid timers; nothing when there is none.
+    // The earliest fire date of the valid timers, and of the next refresh while display
+    // links run; nothing when there is none.
     std::optional<double> nextFireDate() const;
     bool hasActiveDisplayLinks() const;
 
@@ -38,6 +41,7 @@ private:
     std::vector<std::shared_ptr<Timer>> timers_;
     std::vector<std::shared_ptr<DisplayLink>> links_;
     std::optional<bool> refreshOverride_;
+    std::optional<double> nextRefresh_;
 };
 
 }  // namespace ui

@@ -65,6 +65,11 @@ bool Screen::hasVsync() {
     return vsync_;
 }
 
+double Screen::refreshPeriod() {
+    create();
+    return refreshPeriod_;
+}
+
 int Screen::scale() {
     create();
     return scale_;
@@ -88,6 +93,8 @@ void Screen::create() {
         foundation::Log("ui: no window: %s", SDL_GetError());
         return;
     }
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshPeriod_ = 1.0 / mode.refresh_rate;
     renderer_ = MakeRenderer(window_, gPrefersVsync);
     if (!renderer_) {
         foundation::Log("ui: no renderer: %s", SDL_GetError());

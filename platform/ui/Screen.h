@@ -37,6 +37,8 @@ public:
     SDL_Window* window();
     SDL_Renderer* renderer();
     bool hasVsync();
+    // Seconds between the display's refreshes (a 60 Hz display where unknown).
+    double refreshPeriod();
     // The whole factor from points to window pixels chosen at creation.
     int scale();
 
@@ -58,6 +60,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool created_ = false;
     bool vsync_ = false;
+    double refreshPeriod_ = 1.0 / 60.0;
     int scale_ = 1;
     int orientation_ = InterfaceOrientationPortrait;
 };
