@@ -13,13 +13,6 @@ void ActionManager::addAction(std::shared_ptr<Action> action, Node* target) {
     entries_.push_back({target, std::move(action)});
 }
 
-void ActionManager::removeAction(const Action* action) {
-    for (auto& e : entries_) {
-        if (e.action.get() == action) e.alive = false;
-    }
-    compact();
-}
-
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
     for (auto& e : entries_) {
         if (e.target == target) e.alive = false;

@@ -15,7 +15,6 @@ class ActionManager {
 public:
     // Starts the action on the target at once (it takes its start values now).
     void addAction(std::shared_ptr<Action> action, Node* target);
-    void removeAction(const Action* action);
     void removeAllActionsFromTarget(const Node* target);
     std::size_t numberOfRunningActionsInTarget(const Node* target) const;
 

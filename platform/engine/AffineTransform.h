@@ -9,8 +9,6 @@ struct AffineTransform {
     float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
 
     static AffineTransform identity() { return {}; }
-    static AffineTransform translation(float x, float y) { return {1.0f, 0.0f, 0.0f, 1.0f, x, y}; }
-    static AffineTransform scaling(float sx, float sy) { return {sx, 0.0f, 0.0f, sy, 0.0f, 0.0f}; }
 
     ui::Point apply(ui::Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 

@@ -91,8 +91,6 @@ public:
 
     // One frame (the main loop calls it).
     void drawScene();
-    // The time step of the last frame.
-    float deltaTime() const { return deltaTime_; }
 
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actionManager() { return actionManager_; }

@@ -51,10 +51,6 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (child && child->parent_ == this) detachChild(child, cleanup);
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) {
-    if (auto child = getChildByTag(tag)) detachChild(child.get(), cleanup);
-}
-
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     while (!children_.empty()) detachChild(children_.back().get(), cleanup);
 }
@@ -132,8 +128,6 @@ AffineTransform Node::nodeToWorldTransform() const {
 }
 
 ui::Point Node::convertToNodeSpace(ui::Point world) const { return nodeToWorldTransform().inverted().apply(world); }
-
-ui::Point Node::convertToWorldSpace(ui::Point local) const { return nodeToWorldTransform().apply(local); }
 
 ui::Point Node::convertToNodeSpaceAR(ui::Point world) const {
     const ui::Point p = convertToNodeSpace(world);

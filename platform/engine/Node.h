@@ -78,7 +78,6 @@ public:
     virtual bool addChild(std::shared_ptr<Node> child, int z = 0, int tag = kNodeTagInvalid);
     std::shared_ptr<Node> getChildByTag(int tag) const;
     void removeChild(Node* child, bool cleanup);
-    void removeChildByTag(int tag, bool cleanup);
     void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParentAndCleanup(bool cleanup);
 
@@ -104,7 +103,6 @@ public:
     AffineTransform nodeToParentTransform() const;
     AffineTransform nodeToWorldTransform() const;
     ui::Point convertToNodeSpace(ui::Point world) const;
-    ui::Point convertToWorldSpace(ui::Point local) const;
     // In node space, minus the anchor point.
     ui::Point convertToNodeSpaceAR(ui::Point world) const;
     // The touch's location in the engine's view, in engine coordinates, in node space minus

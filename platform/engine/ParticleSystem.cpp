@@ -36,13 +36,6 @@ void ParticleSystem::setTotalParticles(int count) {
     if (int(particles_.size()) > totalParticles_) particles_.resize(std::size_t(totalParticles_));
 }
 
-void ParticleSystem::resetSystem() {
-    active_ = true;
-    elapsed_ = 0.0f;
-    emitCounter_ = 0.0f;
-    particles_.clear();
-}
-
 void ParticleSystem::addParticle() {
     Particle p{};
     p.pos = {posVar_.x * Random::minusOneToOne(), posVar_.y * Random::minusOneToOne()};

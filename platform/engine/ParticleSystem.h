@@ -35,9 +35,7 @@ public:
     // Seconds of emission; kParticleDurationInfinity: endless.
     float duration() const { return duration_; }
     void setDuration(float seconds) { duration_ = seconds; }
-    bool isActive() const { return active_; }
     void stopSystem() { active_ = false; }
-    void resetSystem();
 
     // Degrees; 90 is up.
     float angle() const { return angle_; }

@@ -15,6 +15,4 @@ void Random::seed(unsigned int value) { generator().seed(value); }
 
 float Random::minusOneToOne() { return std::uniform_real_distribution<float>(-1.0f, 1.0f)(generator()); }
 
-float Random::zeroToOne() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator()); }
-
 }  // namespace engine

@@ -8,8 +8,6 @@ public:
     static void seed(unsigned int value);
     // A float from -1 to 1.
     static float minusOneToOne();
-    // A float from 0 to 1.
-    static float zeroToOne();
 };
 
 }  // namespace engine

@@ -27,7 +27,6 @@ public:
     // target is empty and everything is culled.
     void pushTarget(SDL_Texture* texture, ui::Size size, bool flipY);
     void popTarget();
-    ui::Size targetSize() const { return current().size; }
 
     // An engine point in the target's pixels.
     SDL_FPoint toTarget(ui::Point p) const {

@@ -52,7 +52,6 @@ public:
 
     // Filtering applies at once; repeat is drawn by the sprites (SDL has no wrap mode).
     void setTexParameters(const TexParams& params);
-    const TexParams& texParameters() const { return params_; }
     bool repeatsS() const { return params_.wrapS == TextureWrap::Repeat; }
     bool repeatsT() const { return params_.wrapT == TextureWrap::Repeat; }
 

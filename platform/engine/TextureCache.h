@@ -26,7 +26,6 @@ public:
     // Drops the textures that nothing outside the cache holds.
     void removeUnusedTextures();
     void removeAllTextures();
-    std::size_t count() const { return textures_.size(); }
 
 private:
     std::shared_ptr<Texture2D> addSurface(const std::string& key, SDL_Surface* surface);

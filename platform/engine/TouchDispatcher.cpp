@@ -22,7 +22,6 @@ bool TouchDispatcher::contains(const StandardTouchDelegate* delegate) const {
 }
 
 void TouchDispatcher::dispatch(Phase phase, const ui::TouchSet& touches, const ui::Event* event) {
-    if (!dispatchEvents_) return;
     const std::vector<Entry> snapshot = delegates_;
     for (const Entry& entry : snapshot) {
         // One removed by an earlier delegate's handler is not called.

@@ -31,9 +31,6 @@ public:
     void removeAllDelegates() { delegates_.clear(); }
     bool contains(const StandardTouchDelegate* delegate) const;
 
-    bool isDispatchEvents() const { return dispatchEvents_; }
-    void setDispatchEvents(bool dispatch) { dispatchEvents_ = dispatch; }
-
     void dispatch(Phase phase, const ui::TouchSet& touches, const ui::Event* event);
 
 private:
@@ -42,7 +39,6 @@ private:
         int priority;
     };
     std::vector<Entry> delegates_;
-    bool dispatchEvents_ = true;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "EngineFixture.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Layer.h"
+#include "platform/engine/ParticleRain.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/RunLoop.h"
@@ -144,19 +145,27 @@ private:
     std::vector<std::string>* log_;
 };
 
-TEST_F(DirectorTest, WithinAFrameActionsRunBeforeIntervalTimers) {
+TEST_F(DirectorTest, WithinAFrameActionsAndParticleStepsRunBeforeIntervalTimers) {
     std::vector<std::string> log;
     auto scene = Node::node<Scene>();
+    auto rain = engine::ParticleRain::node();
+    int particlesSeen = -1;
     auto first = Node::node();
-    first->schedule([&](float) { log.push_back("timer"); }, 0.0f, "t");
+    first->schedule([&](float) {
+        log.push_back("timer");
+        particlesSeen = rain->particleCount();
+    }, 0.0f, "t");
     scene->addChild(first);
     auto second = Node::node();
     scene->addChild(second);
+    scene->addChild(rain);
     director()->runWithScene(scene);
     frame();
     second->runAction(std::make_shared<LoggingAction>(&log));
-    frame();
+    frame(0.2);
     EXPECT_EQ(log, (std::vector<std::string>{"action", "timer"}));
+    EXPECT_GT(particlesSeen, 0);
+    EXPECT_EQ(particlesSeen, rain->particleCount());
 }
 
 TEST_F(DirectorTest, TheTimerLoopDrawsAtTheAnimationIntervalAndStopsAndStarts) {
