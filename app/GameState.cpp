@@ -47,6 +47,10 @@ engine::Color4F keyBoard_down_color;
 
 std::vector<std::string> note_sounds_array_ID1;
 std::vector<std::string> note_sounds_array_ID2;
+const std::vector<std::string> kNoteSoundNames1 = {"36", "40", "44", "48", "52", "56",
+                                                   "84", "88", "92", "96", "100", "104"};
+const std::vector<std::string> kNoteSoundNames2 = {"60", "62", "64", "66", "68", "70",
+                                                   "72", "74", "76", "78", "80", "82"};
 
 void ResetSharedGameState() {
     GAME_MODE = PRACTICE_MODE = FREE_MODE = PIANO_MODE = GAME_MODE_SELECT = 0;

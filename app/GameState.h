@@ -59,9 +59,11 @@ extern std::int32_t SCORE;
 extern std::int32_t BLIGHT;
 extern engine::Color4F keyBoard_down_color;
 
-// The note-sample name lists.
+// The note-sample name lists, and the fixed contents their writers give them.
 extern std::vector<std::string> note_sounds_array_ID1;
 extern std::vector<std::string> note_sounds_array_ID2;
+extern const std::vector<std::string> kNoteSoundNames1;
+extern const std::vector<std::string> kNoteSoundNames2;
 
 // Sets every variable back to its process-start value (tests run many games in one process).
 void ResetSharedGameState();

@@ -11,12 +11,6 @@
 
 namespace {
 
-// The two sample-name lists, the same that AppDelegate::loadingSounds sets.
-const std::vector<std::string> kNoteSoundsID1 = {"36", "40", "44", "48", "52", "56",
-                                                 "84", "88", "92", "96", "100", "104"};
-const std::vector<std::string> kNoteSoundsID2 = {"60", "62", "64", "66", "68", "70",
-                                                 "72", "74", "76", "78", "80", "82"};
-
 std::int64_t sampleNumber(const std::string& name) {
     std::int64_t number = 0;
     std::from_chars(name.data(), name.data() + name.size(), number);
@@ -38,8 +32,8 @@ const std::string* findSample(const std::vector<std::string>& list, std::int64_t
 
 std::uint32_t PianoGameScene::getPlayNote_byName(int note, float volume) {
     const std::int64_t v = std::int64_t{note} - 1;
-    note_sounds_array_ID1 = kNoteSoundsID1;
-    note_sounds_array_ID2 = kNoteSoundsID2;
+    note_sounds_array_ID1 = kNoteSoundNames1;
+    note_sounds_array_ID2 = kNoteSoundNames2;
 
     float d = 0.0f;
     const std::string* name = findSample(note_sounds_array_ID1, v, 4.0f, d);
