@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include <cstdlib>
+#include <fstream>
 
 #include <SDL_image.h>
 #include <unistd.h>
@@ -57,6 +58,10 @@ void EngineFixture::writeImage(const std::string& name, int w, int h,
 
 void EngineFixture::writeSolidImage(const std::string& name, int w, int h, engine::Color4B color) {
     writeImage(name, w, h, [color](int, int) { return color; });
+}
+
+void EngineFixture::writeGarbage(const std::string& name) {
+    std::ofstream(bundle_ / name) << "\x89PNG not really";
 }
 
 engine::Color4B EngineFixture::pixel(int x, int y) const {

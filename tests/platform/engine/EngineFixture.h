@@ -26,6 +26,8 @@ protected:
     void writeImage(const std::string& name, int w, int h,
                     const std::function<engine::Color4B(int, int)>& colorAt);
     void writeSolidImage(const std::string& name, int w, int h, engine::Color4B color);
+    // A file of the name that is no image.
+    void writeGarbage(const std::string& name);
 
     // The pixel of the renderer's current target (top-left origin).
     engine::Color4B pixel(int x, int y) const;

@@ -50,6 +50,8 @@ TEST_F(SpriteTest, MadeFromAFileAsTheAskingClassWithTheImageSizeThroughTheCache)
     EXPECT_EQ(other->texture(), key->texture());
     EXPECT_EQ(Sprite::spriteWithFile("missing.png"), nullptr);
     EXPECT_EQ(Sprite::spriteWithFile("../white_key.png"), nullptr);
+    writeGarbage("broken.png");
+    EXPECT_EQ(Sprite::spriteWithFile("broken.png"), nullptr);
 
     // Purged only once nothing holds it.
     TextureCache::sharedTextureCache().removeUnusedTextures();
