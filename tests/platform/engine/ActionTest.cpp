@@ -46,6 +46,11 @@ protected:
         Director::sharedDirector()->runWithScene(scene);
         frame();
     }
+    void TearDown() override {
+        scene.reset();
+        sprite.reset();  // its texture goes before the renderer
+        EngineFixture::TearDown();
+    }
     std::shared_ptr<engine::Scene> scene;
     std::shared_ptr<engine::Sprite> sprite;
 };
