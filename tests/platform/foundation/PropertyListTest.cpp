@@ -14,7 +14,6 @@ namespace {
 std::vector<std::uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
 
 const char* kXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0"><dict>
   <key>1</key><dict><key>name</key><string>儿歌</string><key>num</key><integer>12</integer>
     <key>key_num</key><string>melody_list_1</string></dict>
