@@ -7,7 +7,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileData.h"
 #include "platform/foundation/Log.h"
-#include "score/Utf8.h"
+#include "platform/foundation/Utf8.h"
 
 ScoreReader::ScoreReader()
     : channals_(std::make_shared<NumberArray>()),
@@ -59,7 +59,7 @@ void ScoreReader::readData(std::span<const std::uint8_t> data) {
     };
 
     const std::string_view title(reinterpret_cast<const char*>(data.data()), static_cast<std::size_t>(T));
-    if (utf8::IsValid(title))
+    if (foundation::utf8::IsValid(title))
         name_ = std::string(title);
     else
         name_.reset();

@@ -39,7 +39,7 @@ public:
 
     std::int32_t noteNumbers() const { return noteNumbers_; }  // whole records; read-only
 
-    // The title; none when the file has none or its title bytes are not valid UTF-8 (score/Utf8.h).
+    // The title; none when the file has none or its title bytes are not valid UTF-8 (platform/foundation/Utf8.h).
     const std::optional<std::string>& name() const { return name_; }
     void setName(std::optional<std::string> name) { name_ = std::move(name); }
 

@@ -4,7 +4,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/PropertyList.h"
-#include "score/Utf8.h"
+#include "platform/foundation/Utf8.h"
 #include "select/MelodySelectViewController.h"
 
 namespace melody_lists {
@@ -35,7 +35,7 @@ bool hasPath(const foundation::Value& entry) {
 std::int8_t FirstLetter(std::string_view text) {
     if (text.empty()) return 0;
     std::uint32_t unit = static_cast<std::uint8_t>(text[0]);
-    if (auto cp = utf8::DecodeFirst(text)) unit = cp->value > 0xFFFF ? 0xD800 + ((cp->value - 0x10000) >> 10) : cp->value;
+    if (auto cp = foundation::utf8::DecodeFirst(text)) unit = cp->value > 0xFFFF ? 0xD800 + ((cp->value - 0x10000) >> 10) : cp->value;
     return static_cast<std::int8_t>(static_cast<std::uint8_t>(unit & 0xFF));
 }
 

@@ -47,11 +47,10 @@ Value convert(plist_t node, int depth) {
     if (!node || depth > kMaxDepth) return {};
     switch (plist_get_node_type(node)) {
     case PLIST_STRING: {
-        char* s = nullptr;
-        plist_get_string_val(node, &s);
-        Value v(std::string(s ? s : ""));
-        free(s);
-        return v;
+        // Read in place: copying out aborts inside libplist on a string holding a 0 byte.
+        uint64_t length = 0;
+        const char* s = plist_get_string_ptr(node, &length);
+        return Value(s ? std::string(s, static_cast<std::size_t>(length)) : std::string());
     }
     case PLIST_UINT: {
         uint64_t u = 0;

@@ -8,7 +8,7 @@
 #include "app/GameState.h"
 #include "platform/foundation/Log.h"
 #include "score/ScoreReader.h"
-#include "score/Utf8.h"
+#include "platform/foundation/Utf8.h"
 
 namespace {
 void check(bool ok) {
@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(array->size() >= N && array->size() <= N + 1);
     for (const auto* array : {reader.times().get(), reader.channals().get(), reader.notes().get(), reader.volumes().get()})
         for (std::int32_t v : *array) check(v >= 0 && v <= 255);
-    if (reader.name()) check(utf8::IsValid(*reader.name()));
+    if (reader.name()) check(foundation::utf8::IsValid(*reader.name()));
     return 0;
 }

@@ -7,7 +7,7 @@
 #include <map>
 #include <optional>
 
-#include "score/Utf8.h"
+#include "platform/foundation/Utf8.h"
 
 namespace scorec {
 
@@ -124,7 +124,7 @@ private:
         if (key == "title") {
             once(title_, line, "title");
             std::string_view t = value;
-            if (!utf8::IsValid(t))
+            if (!foundation::utf8::IsValid(t))
                 fail(line, "the title is not valid UTF-8");
             title_ = std::string(t);
         } else if (key == "temp") {

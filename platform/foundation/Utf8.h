@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace utf8 {
+namespace foundation::utf8 {
 
 struct CodePoint {
     std::uint32_t value;
@@ -18,4 +18,4 @@ std::optional<CodePoint> DecodeFirst(std::string_view text);
 
 bool IsValid(std::string_view text);
 
-}  // namespace utf8
+}  // namespace foundation::utf8

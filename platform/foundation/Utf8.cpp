@@ -1,6 +1,6 @@
-#include "score/Utf8.h"
+#include "platform/foundation/Utf8.h"
 
-namespace utf8 {
+namespace foundation::utf8 {
 
 std::optional<CodePoint> DecodeFirst(std::string_view text) {
     if (text.empty()) return std::nullopt;
@@ -40,4 +40,4 @@ bool IsValid(std::string_view text) {
     return true;
 }
 
-}  // namespace utf8
+}  // namespace foundation::utf8
