@@ -51,6 +51,15 @@ TEST(PropertyList, ReadsBinaryLikeXml) {
     EXPECT_EQ(v["n"].integer(), 7);
 }
 
+TEST(PropertyList, StringHoldingAZeroByteIsReadWhole) {
+    std::string xml = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>k</key><string>a";
+    xml += '\0';
+    xml += "b</string></dict></plist>";
+    Value v = PropertyListFromData(bytesOf(xml));
+    ASSERT_TRUE(v["k"].string());
+    EXPECT_EQ(v["k"].string()->size(), 3u);
+}
+
 TEST(PropertyList, MalformedOrNonDictionaryReadsAsNothing) {
     EXPECT_TRUE(PropertyListFromData(bytesOf("<plist><dict><key>a</key>")).isNull());
     EXPECT_TRUE(PropertyListFromData({}).isNull());
