@@ -34,6 +34,11 @@ bool Object::setProperty(std::string_view, std::string_view) { return false; }
 
 bool Object::addChild(const std::shared_ptr<Object>&) { return false; }
 
-std::string Object::description() const { return "<" + className() + ">"; }
+std::string Object::description() const {
+    std::string text = className();
+    text.insert(text.begin(), '<');
+    text += '>';
+    return text;
+}
 
 }  // namespace ui
