@@ -28,6 +28,37 @@ std::string FormatArg::asText() const {
 
 namespace {
 
+// One conversion: %[flags][width][.precision][length]conversion.
+struct Conversion {
+    std::string flags, width, precision;
+    bool hasPrecision = false;
+    char kind = 0;          // 0: the format ends inside the conversion
+    std::size_t end = 0;    // index of the conversion character
+
+    std::string printfSpec() const { return "%" + flags + width + (hasPrecision ? "." + precision : ""); }
+};
+
+bool isOneOf(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+
+Conversion parseConversion(std::string_view format, std::size_t start) {
+    Conversion c;
+    std::size_t j = start + 1;
+    auto digits = [&](std::string& into) {
+        while (j < format.size() && format[j] >= '0' && format[j] <= '9') into += format[j++];
+    };
+    while (j < format.size() && isOneOf(format[j], "-+ #0")) c.flags += format[j++];
+    digits(c.width);
+    if (j < format.size() && format[j] == '.') {
+        c.hasPrecision = true;
+        ++j;
+        digits(c.precision);
+    }
+    while (j < format.size() && isOneOf(format[j], "hlqLzjt")) ++j;
+    if (j < format.size()) c.kind = format[j];
+    c.end = j;
+    return c;
+}
+
 template <class T>
 std::string printfOne(const std::string& spec, T value) {
     int n = std::snprintf(nullptr, 0, spec.c_str(), value);
@@ -45,10 +76,29 @@ std::string characterText(std::int64_t value) {
     return {static_cast<char>(0xC0 | (byte >> 6)), static_cast<char>(0x80 | (byte & 0x3F))};
 }
 
-std::string padded(std::string text, const std::string& flags, int width) {
-    if (width <= 0 || static_cast<int>(text.size()) >= width) return text;
-    std::string pad(static_cast<std::size_t>(width) - text.size(), ' ');
-    return flags.find('-') != std::string::npos ? text + pad : pad + text;
+std::string padded(std::string text, const Conversion& c) {
+    std::size_t width = c.width.empty() ? 0 : std::stoul(c.width);
+    if (text.size() >= width) return text;
+    std::string pad(width - text.size(), ' ');
+    return isOneOf('-', c.flags) ? text + pad : pad + text;
+}
+
+std::string convert(const Conversion& c, const FormatArg& arg) {
+    switch (c.kind) {
+    case 'd': case 'i':
+        return printfOne(c.printfSpec() + "lld", static_cast<long long>(arg.asInteger()));
+    case 'u': case 'x': case 'X': case 'o':
+        return printfOne(c.printfSpec() + "ll" + c.kind, static_cast<unsigned long long>(arg.asInteger()));
+    case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+        return printfOne(c.printfSpec() + c.kind, arg.asReal());
+    case 'c':
+        return padded(characterText(arg.asInteger()), c);
+    default: {  // '@' and 's'
+        std::string text = arg.asText();
+        if (c.hasPrecision && !c.precision.empty()) text = text.substr(0, std::stoul(c.precision));
+        return padded(text, c);
+    }
+    }
 }
 
 }  // namespace
@@ -56,61 +106,24 @@ std::string padded(std::string text, const std::string& flags, int width) {
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args) {
     std::string out;
     std::size_t next = 0;
-    auto take = [&]() -> const FormatArg* { return next < args.size() ? &args[next++] : nullptr; };
-
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') {
             out += format[i];
             continue;
         }
-        std::size_t j = i + 1;
-        std::string flags;
-        while (j < format.size() && std::string_view("-+ #0").find(format[j]) != std::string_view::npos)
-            flags += format[j++];
-        std::string width, precision;
-        bool hasPrecision = false;
-        while (j < format.size() && format[j] >= '0' && format[j] <= '9') width += format[j++];
-        if (j < format.size() && format[j] == '.') {
-            hasPrecision = true;
-            ++j;
-            while (j < format.size() && format[j] >= '0' && format[j] <= '9') precision += format[j++];
-        }
-        while (j < format.size() && std::string_view("hlqLzjt").find(format[j]) != std::string_view::npos) ++j;
-        if (j >= format.size()) {
+        Conversion c = parseConversion(format, i);
+        if (c.kind == 0) {
             out += format.substr(i);
             break;
         }
-        char conv = format[j];
-        std::string spec = "%" + flags + width + (hasPrecision ? "." + precision : "");
-        int w = width.empty() ? 0 : std::stoi(width);
-        const FormatArg* arg = conv == '%' ? nullptr : take();
-        switch (conv) {
-        case '%': out += '%'; break;
-        case 'd': case 'i':
-            if (arg) out += printfOne(spec + "lld", static_cast<long long>(arg->asInteger()));
-            break;
-        case 'u': case 'x': case 'X': case 'o':
-            if (arg) out += printfOne(spec + "ll" + conv, static_cast<unsigned long long>(arg->asInteger()));
-            break;
-        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-            if (arg) out += printfOne(spec + conv, arg->asReal());
-            break;
-        case 'c':
-            if (arg) out += padded(characterText(arg->asInteger()), flags, w);
-            break;
-        case '@': case 's':
-            if (arg) {
-                std::string text = arg->asText();
-                if (hasPrecision && !precision.empty()) text = text.substr(0, std::stoul(precision));
-                out += padded(text, flags, w);
-            }
-            break;
-        default:
-            out += format.substr(i, j - i + 1);
-            if (arg) --next;
-            break;
+        if (c.kind == '%') {
+            out += '%';
+        } else if (!isOneOf(c.kind, "diuxXofFeEgGaAc@s")) {
+            out += format.substr(i, c.end - i + 1);
+        } else if (next < args.size()) {
+            out += convert(c, args[next++]);
         }
-        i = j;
+        i = c.end;
     }
     return out;
 }
