@@ -115,18 +115,9 @@ void Screen::applyInterfaceSize() {
     SDL_RenderSetLogicalSize(renderer_, w, h);
 }
 
-Point Screen::pointFromWindowPixel(float x, float y) {
-    if (!renderer()) return {x, y};
-    float lx = x, ly = y;
-    SDL_RenderWindowToLogical(renderer_, static_cast<int>(x), static_cast<int>(y), &lx, &ly);
-    return {lx, ly};
-}
-
-Point Screen::pointFromNormalized(float x, float y) {
-    if (!window()) return {x * interfaceSize().width, y * interfaceSize().height};
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return pointFromWindowPixel(x * static_cast<float>(w), y * static_cast<float>(h));
+Point Screen::pointFromNormalized(float x, float y) const {
+    const Size size = interfaceSize();
+    return {x * size.width, y * size.height};
 }
 
 }  // namespace ui

@@ -42,10 +42,9 @@ public:
     // The whole factor from points to window pixels chosen at creation.
     int scale();
 
-    // The interface point under a window pixel, through the letterbox.
-    Point pointFromWindowPixel(float x, float y);
-    // The interface point under a normalised window position (finger events).
-    Point pointFromNormalized(float x, float y);
+    // The interface point of a finger event's position, which SDL's renderer has already
+    // normalised over the letterboxed interface (as it turns mouse positions into points).
+    Point pointFromNormalized(float x, float y) const;
 
     // Before first use: a fixed scale (tests use 1) and whether to ask for vsync.
     static void setPreferredScale(int scale);

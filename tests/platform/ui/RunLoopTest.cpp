@@ -102,12 +102,10 @@ TEST(UiScreen, TheWindowShowsTheInterfaceAtTheLargestWholeScaleLetterboxed) {
     EXPECT_EQ(w, 480 * k);
     // Widened by 200 pixels: bars of 100 on either side.
     SDL_SetWindowSize(screen.window(), 480 * k + 200, 320 * k);
-    const Point topLeft = screen.pointFromWindowPixel(100, 0);
-    EXPECT_NEAR(topLeft.x, 0, 0.5);
-    EXPECT_NEAR(topLeft.y, 0, 0.5);
-    const Point middle = screen.pointFromNormalized(0.5f, 0.5f);
-    EXPECT_NEAR(middle.x, 240, 0.5);
-    EXPECT_NEAR(middle.y, 160, 0.5);
+    float left = -1, top = -1;
+    SDL_RenderWindowToLogical(screen.renderer(), 100, 0, &left, &top);
+    EXPECT_NEAR(left, 0, 0.5);
+    EXPECT_NEAR(top, 0, 0.5);
     screen.setInterfaceOrientation(InterfaceOrientationPortrait);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Window.h"
 
@@ -128,6 +129,37 @@ TEST_F(UiTouchDelivery, QuickTapsCountUpAndLosingFocusCancels) {
     driver.step(1.0);
     driver.tap({30, 30});
     EXPECT_EQ(left->got.back().taps, (std::vector<int>{1}));
+}
+
+// Through SDL's own queue, whose renderer maps positions onto the letterboxed interface.
+TEST_F(UiTouchDelivery, FingersAndTheMouseLandOnTheInterfaceOfALetterboxedWindow) {
+    SDL_Window* sdlWindow = Screen::mainScreen().window();
+    ASSERT_TRUE(sdlWindow);
+    SDL_SetWindowSize(sdlWindow, 520, 480);  // bars of 100 pixels either side
+    driver.step();
+    const Uint32 id = SDL_GetWindowID(sdlWindow);
+    const auto push = [&](Uint32 type, Point pixel) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_FINGERDOWN || type == SDL_FINGERUP) {
+            e.tfinger = {type, 0, 1, 1, pixel.x / 520, pixel.y / 480, 0, 0, 1, id};
+        } else {
+            e.button = {type, 0, id, 0, SDL_BUTTON_LEFT, 0, 1, 0, static_cast<Sint32>(pixel.x), static_cast<Sint32>(pixel.y)};
+        }
+        SDL_PushEvent(&e);
+    };
+    push(SDL_FINGERDOWN, {120, 30});
+    push(SDL_MOUSEBUTTONDOWN, {300, 40});
+    driver.step();
+    push(SDL_FINGERUP, {120, 30});
+    push(SDL_MOUSEBUTTONUP, {300, 40});
+    driver.step();
+    ASSERT_EQ(left->got.size(), 2u);
+    ASSERT_EQ(right->got.size(), 2u);
+    for (const auto& [got, want] : {std::pair{left->got[0].points[0], Point{20, 30}}, {right->got[0].points[0], {40, 40}}}) {
+        EXPECT_NEAR(got.x, want.x, 0.5);
+        EXPECT_NEAR(got.y, want.y, 0.5);
+    }
 }
 
 TEST_F(UiTouchDelivery, TouchesOutsideEveryViewOrOnHiddenViewsGoNowhere) {
