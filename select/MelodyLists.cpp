@@ -1,11 +1,7 @@
 #include "select/MelodyLists.h"
 
-#include "platform/foundation/Bundle.h"
 #include "platform/foundation/Format.h"
-#include "platform/foundation/Log.h"
-#include "platform/foundation/PropertyList.h"
 #include "platform/foundation/Utf8.h"
-#include "select/MelodySelectViewController.h"
 
 namespace melody_lists {
 
@@ -35,7 +31,8 @@ bool hasPath(const foundation::Value& entry) {
 std::int8_t FirstLetter(std::string_view text) {
     if (text.empty()) return 0;
     std::uint32_t unit = static_cast<std::uint8_t>(text[0]);
-    if (auto cp = foundation::utf8::DecodeFirst(text)) unit = cp->value > 0xFFFF ? 0xD800 + ((cp->value - 0x10000) >> 10) : cp->value;
+    if (auto cp = foundation::utf8::DecodeFirst(text))
+        unit = cp->value > 0xFFFF ? 0xD800 + ((cp->value - 0x10000) >> 10) : cp->value;  // high surrogate
     return static_cast<std::int8_t>(static_cast<std::uint8_t>(unit & 0xFF));
 }
 
@@ -47,51 +44,17 @@ foundation::Array MelodyEntries(const foundation::Dictionary* list) { return ent
 
 Sections GroupIntoSections(const foundation::Array& entries) {
     Sections out;
-    foundation::Array run;
-    std::optional<std::string> last;  // none before the first entry
     for (const foundation::Value& entry : entries) {
         const std::string* path = entry["path"].string();
         const std::int8_t letter = FirstLetter(path ? std::string_view(*path) : std::string_view());
         std::string title = foundation::StringWithFormat("%c", static_cast<int>(letter));
-        if (!last || title != *last) {
-            out.titles.push_back(title);
-            out.rows.push_back(run);  // a snapshot of the run so far (empty before the first section)
-            last = std::move(title);
-            run.clear();
+        if (out.titles.empty() || title != out.titles.back()) {  // a new run
+            out.titles.push_back(std::move(title));
+            out.rows.emplace_back();
         }
-        run.push_back(entry);
-    }
-    if (!out.rows.empty()) {
-        out.rows.erase(out.rows.begin());  // the empty snapshot taken when the first section opened
-        out.rows.push_back(std::move(run));
+        out.rows.back().push_back(entry);
     }
     return out;
 }
 
 }  // namespace melody_lists
-
-std::int8_t MelodySelectViewController::getFirstLetter(const std::string& text) const {
-    return melody_lists::FirstLetter(text);
-}
-
-namespace {
-
-std::shared_ptr<const foundation::Dictionary> readList(const std::string& name) {
-    auto path = foundation::Bundle::mainBundle().pathForResource(name, "plist");
-    return path ? foundation::DictionaryWithContentsOfFile(*path) : nullptr;
-}
-
-}  // namespace
-
-void MelodySelectViewController::loadClassData() {
-    setClassList(melody_lists::CategoryEntries(readList("class_list").get()));
-}
-
-void MelodySelectViewController::loadData(const std::string& name) {
-    setDataList(melody_lists::MelodyEntries(readList(name).get()));
-    melody_lists::Sections sections = melody_lists::GroupIntoSections(dataList());
-    setSectionList(std::move(sections.titles));
-    setRowsNumInsectionList(std::move(sections.rows));
-    foundation::Log("%d", sectionList().size());
-    foundation::Log("%d", rowsNumInsectionList().size());
-}

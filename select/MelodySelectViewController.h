@@ -1,6 +1,6 @@
 #pragma once
 // The melody chooser. For now its list part only: the four lists it keeps and
-// the three operations that read the category list and the melody lists (select/MelodyLists.cpp).
+// the three operations that read the category list and the melody lists (on select/MelodyLists.h).
 // Its views and tables join with the chooser.
 
 #include <cstdint>
