@@ -8,6 +8,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/sound/SoundEngine.h"
 #include "play/PianoGameScene.h"
+#include "tests/platform/sound/SampleFiles.h"
 
 using sound::SoundEngine;
 
@@ -16,9 +17,7 @@ namespace {
 void installEngine() {
     foundation::LogCapture quiet;
     auto engine = std::make_shared<SoundEngine>(SoundEngine::Output::Loopback);
-    for (const char* name : {"36", "40", "44", "48", "52", "56", "84", "88", "92", "96", "100", "104", "60", "62",
-                             "64", "66", "68", "70", "72", "74", "76", "78", "80", "82"})
-        engine->preloadEffect(std::string(name) + ".caf");
+    for (const char* file : sound::testing::kSampleFiles) engine->preloadEffect(file);
     SoundEngine::setShared(engine);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/sound/SoundEngine.h"
 #include "play/PianoGameScene.h"
 #include "tests/platform/sound/AudioAnalysis.h"
+#include "tests/platform/sound/LoopbackRender.h"
 #include "tests/platform/sound/SampleFiles.h"
 
 using sound::kSoundFailure;
@@ -17,9 +18,6 @@ using sound::SoundEngine;
 using namespace sound::testing;
 
 namespace {
-
-constexpr double kRate = SoundEngine::kLoopbackRate;
-std::size_t frames(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
 
 class NoteSoundPlayerAudioTest : public ::testing::Test {
 protected:
@@ -39,10 +37,7 @@ protected:
         EXPECT_NE(id, 0u);
         EXPECT_NE(id, kSoundFailure);
         engine->renderSamples(frames(0.05));
-        auto mix = engine->renderSamples(frames(seconds));
-        engine->stopEffect(id);
-        engine->renderSamples(1024);
-        return mix;
+        return renderThenStop(*engine, id, seconds);
     }
     std::shared_ptr<SoundEngine> engine;
 };
@@ -50,7 +45,6 @@ protected:
 }  // namespace
 
 TEST_F(NoteSoundPlayerAudioTest, AllSamplesAreLoaded) {
-    for (const std::string& name : note_sounds_array_ID1) EXPECT_TRUE(engine->isLoaded(name + ".caf"));
     PianoGameScene::getPlayNote_byName(37, 1.0f);  // fills the lists
     for (const std::string& name : note_sounds_array_ID1) EXPECT_TRUE(engine->isLoaded(name + ".caf")) << name;
     for (const std::string& name : note_sounds_array_ID2) EXPECT_TRUE(engine->isLoaded(name + ".caf")) << name;
@@ -95,10 +89,6 @@ TEST_F(NoteSoundPlayerAudioTest, AMissingSampleGivesTheEnginesFailureResult) {
 
 TEST_F(NoteSoundPlayerAudioTest, EveryNoteSoundsAtItsTruePitch) {
     for (int note : {37, 40, 41, 52, 60, 61, 62, 69, 84, 85, 96, 97, 108}) {
-        auto left = channel(renderNote(note, 1.0f, 0.5), 0);
-        const double f0 = midiFrequency(note);
-        const double at = harmonicStrength(left, f0, kRate);
-        EXPECT_GT(at, 1.5 * harmonicStrength(left, f0 * std::pow(2.0, 1.0 / 12), kRate)) << note;
-        EXPECT_GT(at, 1.5 * harmonicStrength(left, f0 / std::pow(2.0, 1.0 / 12), kRate)) << note;
+        EXPECT_TRUE(soundsAtNote(channel(renderNote(note, 1.0f, 0.5), 0), note, kRate)) << note;
     }
 }

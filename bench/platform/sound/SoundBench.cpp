@@ -8,27 +8,24 @@
 #include <AL/alext.h>
 
 #include <chrono>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "platform/foundation/Log.h"
 #include "platform/sound/SoundEngine.h"
+#include "tests/platform/sound/SampleFiles.h"
 
 using sound::SoundEngine;
+using sound::testing::kSampleFiles;
 
 namespace {
-
-const char* const kFiles[] = {"36.caf", "40.caf", "44.caf", "48.caf", "52.caf", "56.caf", "84.caf", "88.caf",
-                              "92.caf", "96.caf", "100.caf", "104.caf", "60.caf", "62.caf", "64.caf", "66.caf",
-                              "68.caf", "70.caf", "72.caf", "74.caf", "76.caf", "78.caf", "80.caf", "82.caf"};
 
 std::unique_ptr<SoundEngine> loopbackEngine(bool preload) {
     foundation::LogCapture quiet;
     auto engine = std::make_unique<SoundEngine>(SoundEngine::Output::Loopback);
     if (preload)
-        for (const char* file : kFiles) engine->preloadEffect(file);
+        for (const char* file : kSampleFiles) engine->preloadEffect(file);
     return engine;
 }
 
@@ -37,7 +34,7 @@ void BM_PreloadAll24Samples(benchmark::State& state) {
         state.PauseTiming();
         auto engine = loopbackEngine(false);
         state.ResumeTiming();
-        for (const char* file : kFiles) engine->preloadEffect(file);
+        for (const char* file : kSampleFiles) engine->preloadEffect(file);
         state.PauseTiming();
         if (!engine->isLoaded("104.caf")) state.SkipWithError("a sample did not load");
         engine.reset();
@@ -85,7 +82,7 @@ void BM_RenderOneSecondOf8Voices(benchmark::State& state) {
     auto engine = loopbackEngine(true);
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < 8; ++i) engine->playEffect(kFiles[i], 1.0f + 0.02f * i, -0.5f + 0.1f * i, 0.5f);
+        for (int i = 0; i < 8; ++i) engine->playEffect(kSampleFiles[i], 1.0f + 0.02f * i, -0.5f + 0.1f * i, 0.5f);
         state.ResumeTiming();
         benchmark::DoNotOptimize(engine->renderSamples(SoundEngine::kLoopbackRate));
     }

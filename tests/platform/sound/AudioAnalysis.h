@@ -84,4 +84,12 @@ inline double harmonicStrength(const std::vector<float>& x, double f0, double ra
 
 inline double midiFrequency(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
+// Whether x holds the tone of MIDI note `note` more than 1.5 times as strongly as the tones a
+// semitone above and a semitone below.
+inline bool soundsAtNote(const std::vector<float>& x, double note, double rate) {
+    const double at = harmonicStrength(x, midiFrequency(note), rate);
+    return at > 1.5 * harmonicStrength(x, midiFrequency(note + 1), rate) &&
+           at > 1.5 * harmonicStrength(x, midiFrequency(note - 1), rate);
+}
+
 }  // namespace sound::testing

@@ -15,6 +15,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/sound/SoundEngine.h"
 #include "tests/platform/sound/AudioAnalysis.h"
+#include "tests/platform/sound/LoopbackRender.h"
 #include "tests/platform/sound/RecordingEffectPlayer.h"
 #include "tests/platform/sound/SampleFiles.h"
 
@@ -25,10 +26,6 @@ using sound::SoundId;
 using namespace sound::testing;
 
 namespace {
-
-constexpr double kRate = SoundEngine::kLoopbackRate;
-
-std::size_t frames(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
 
 class SoundEngineTest : public ::testing::Test {
 protected:
@@ -124,18 +121,11 @@ TEST_F(SoundEngineTest, PreloadsAll24SamplesUnderTheirNames) {
 
 TEST_F(SoundEngineTest, EverySampleSoundsMidiNoteOneAboveItsNumber) {
     for (const std::string name : kSampleFiles) {
-        const int sample = std::stoi(name);
         SoundId id = engine.playEffect(name, 1.0f, 0.0f, 1.0f);
         ASSERT_NE(id, kSoundFailure) << name;
         engine.renderSamples(frames(0.05));
-        auto left = channel(engine.renderSamples(frames(0.5)), 0);
-        engine.stopEffect(id);
-        engine.renderSamples(1024);
-
-        const double f0 = midiFrequency(sample + 1);
-        const double at = harmonicStrength(left, f0, kRate);
-        EXPECT_GT(at, 1.5 * harmonicStrength(left, f0 * std::pow(2.0, 1.0 / 12), kRate)) << name;
-        EXPECT_GT(at, 1.5 * harmonicStrength(left, f0 / std::pow(2.0, 1.0 / 12), kRate)) << name;
+        auto left = channel(renderThenStop(engine, id, 0.5), 0);
+        EXPECT_TRUE(soundsAtNote(left, std::stoi(name) + 1, kRate)) << name;
     }
 }
 
@@ -200,10 +190,7 @@ TEST_F(SoundEngineTest, WithEveryVoiceBusyTheNextPlayStillSoundsAndTakesTheOldes
 
 TEST_F(SoundEngineTest, PanPlacesTheSoundBetweenLeftAndRight) {
     auto levels = [&](float pan) {
-        SoundId id = engine.playEffect("64.caf", 1.0f, pan, 1.0f);
-        auto mix = engine.renderSamples(frames(0.3));
-        engine.stopEffect(id);
-        engine.renderSamples(1024);
+        auto mix = renderThenStop(engine, engine.playEffect("64.caf", 1.0f, pan, 1.0f), 0.3);
         return std::pair{rms(channel(mix, 0)), rms(channel(mix, 1))};
     };
     auto [cl, cr] = levels(0.0f);
@@ -221,10 +208,7 @@ TEST_F(SoundEngineTest, GainIsAppliedAsGivenAboveOneToo) {
     auto level = [&](float gain) {
         SoundId id = engine.playEffect("64.caf", 1.0f, 0.0f, gain);
         EXPECT_NE(id, kSoundFailure);
-        double r = rms(channel(engine.renderSamples(frames(0.3)), 0));
-        engine.stopEffect(id);
-        engine.renderSamples(1024);
-        return r;
+        return rms(channel(renderThenStop(engine, id, 0.3), 0));
     };
     const double one = level(1.0f);
     EXPECT_NEAR(level(2.0f) / one, 2.0, 0.01);
