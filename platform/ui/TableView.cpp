@@ -291,6 +291,10 @@ void TableView::scrollToIndexAt(Point point) {
 }
 
 void TableView::tapRowAt(Point point) {
+    // A header shown over the rows, floating at the top, takes the tap.
+    for (const auto& header : headers_) {
+        if (header && header->superview() == this && RectContainsPoint(header->frame(), point)) return;
+    }
     const auto row = indexPathForRowAtPoint(point);
     if (!row) return;
     const auto keep = weak_from_this().lock();  // the delegate may take the table down

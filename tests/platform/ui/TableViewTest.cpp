@@ -183,8 +183,17 @@ TEST_F(UiTableView, WillSelectMayRedirectOrRefuse) {
     source->refuse = true;
     driver.tap({100, 100});
     EXPECT_EQ(source->selected.size(), 1u);
-    driver.tap({100, 10});  // a header selects nothing
-    EXPECT_EQ(source->selected.size(), 1u);
+}
+
+TEST_F(UiTableView, AHeaderTakesTapsAlsoWhereItFloatsOverRows) {
+    driver.step();
+    driver.tap({100, 10});  // header A in its place
+    table->setContentOffset({0, 30});
+    driver.step();
+    driver.tap({100, 10});  // header A floating over row (0, 0)
+    EXPECT_TRUE(source->selected.empty());
+    driver.tap({100, 30});
+    EXPECT_EQ(source->selected, (std::vector<IndexPath>{{0, 0}}));
 }
 
 TEST_F(UiTableView, ADataSourceThatGoesAwayLeavesAnEmptyTable) {
