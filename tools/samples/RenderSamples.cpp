@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameState.h"
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -30,10 +32,6 @@ constexpr double kHoldSeconds = 2.5;
 constexpr double kTotalSeconds = 3.0;
 constexpr double kFadeSeconds = 0.03;
 constexpr double kPeakDbfs = -1.0;
-
-// The game's sample names, both lists.
-const int kSamples[] = {36, 40, 44, 48, 52, 56, 84, 88, 92, 96, 100, 104,
-                        60, 62, 64, 66, 68, 70, 72, 74, 76, 78, 80, 82};
 
 struct Take {
     int sample;
@@ -89,8 +87,10 @@ int main(int argc, char** argv) {
     const auto hold = static_cast<std::size_t>(kHoldSeconds * kRate);
     const auto total = static_cast<std::size_t>(kTotalSeconds * kRate);
     std::vector<Take> takes;
-    for (int sample : kSamples) {
-        Take take{sample, {}};
+    for (const auto* names : {&kNoteSoundNames1, &kNoteSoundNames2})
+        for (const std::string& name : *names) takes.push_back({std::stoi(name), {}});
+    for (Take& take : takes) {
+        const int sample = take.sample;
         take.mono.reserve(total);
         fluid_synth_noteon(synth, 0, sample + 1, kVelocity);
         render(synth, take.mono, hold);
@@ -100,7 +100,6 @@ int main(int argc, char** argv) {
         fluid_synth_all_sounds_off(synth, -1);
         std::vector<float> flush;
         render(synth, flush, 4096);
-        takes.push_back(std::move(take));
     }
     delete_fluid_synth(synth);
     delete_fluid_settings(settings);
