@@ -4,12 +4,10 @@
 
 namespace ui {
 
-void TableGeometry::addSection(std::optional<std::string> title, float headerHeight,
-                               const std::vector<float>& rowHeights) {
+void TableGeometry::addSection(float headerHeight, const std::vector<float>& rowHeights) {
     Section s;
     s.top = contentHeight();
-    s.headerHeight = title ? std::max(headerHeight, 0.0f) : 0.0f;
-    s.title = std::move(title);
+    s.headerHeight = std::max(headerHeight, 0.0f);
     float y = s.top + s.headerHeight;
     for (float h : rowHeights) {
         s.rowTops.push_back(y);

@@ -2,7 +2,6 @@
 // The vertical arrangement of a table's content: each section's header, then its rows.
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/ui/IndexPath.h"
@@ -12,7 +11,6 @@ namespace ui {
 class TableGeometry {
 public:
     struct Section {
-        std::optional<std::string> title;
         float top = 0.0f;
         float headerHeight = 0.0f;
         std::vector<float> rowTops;
@@ -21,8 +19,8 @@ public:
     };
 
     void clear() { sections_.clear(); }
-    // Appends a section below the others; negative heights count as 0.
-    void addSection(std::optional<std::string> title, float headerHeight, const std::vector<float>& rowHeights);
+    // Appends a section below the others (headerHeight 0: no header); negative heights count as 0.
+    void addSection(float headerHeight, const std::vector<float>& rowHeights);
 
     int numberOfSections() const { return static_cast<int>(sections_.size()); }
     int numberOfRows(int section) const;

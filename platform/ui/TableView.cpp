@@ -65,7 +65,7 @@ void TableView::loadDataIfNeeded() {
     }
     headers_.clear();
     geometry_.clear();
-    indexTitles_.clear();
+    index_->setTitles({});
     TableViewDataSource* source = dataSource();
     if (!source) return;
     TableViewDelegate* del = delegate();
@@ -74,12 +74,11 @@ void TableView::loadDataIfNeeded() {
         const int rows = std::max(0, source->numberOfRowsInSection(this, s));
         std::vector<float> heights;
         for (int r = 0; r < rows; ++r) heights.push_back(del ? del->heightForRowAtIndexPath(this, {s, r}) : rowHeight_);
-        auto title = source->titleForHeaderInSection(this, s);
+        const auto title = source->titleForHeaderInSection(this, s);
         headers_.push_back(title ? MakeHeader(*title) : nullptr);
-        geometry_.addSection(std::move(title), sectionHeaderHeight_, heights);
+        geometry_.addSection(title ? sectionHeaderHeight_ : 0.0f, heights);
     }
-    if (auto titles = source->sectionIndexTitlesForTableView(this)) indexTitles_ = std::move(*titles);
-    index_->setTitles(indexTitles_);
+    if (auto titles = source->sectionIndexTitlesForTableView(this)) index_->setTitles(std::move(*titles));
     setContentOffset(contentOffset());  // the content may have shrunk
 }
 
@@ -169,7 +168,7 @@ void TableView::scrollToSection(int section) {
 
 const std::vector<std::string>& TableView::sectionIndexTitles() {
     loadDataIfNeeded();
-    return indexTitles_;
+    return index_->titles();
 }
 
 Rect TableView::sectionIndexFrame() {
@@ -186,7 +185,7 @@ void TableView::layoutSubviews() {
 }
 
 float TableView::rowWidth() const {
-    return bounds().size.width - (indexTitles_.empty() ? 0.0f : TableIndexView::kWidth);
+    return bounds().size.width - (index_->titles().empty() ? 0.0f : TableIndexView::kWidth);
 }
 
 void TableView::layoutCells() {
@@ -233,7 +232,7 @@ void TableView::layoutHeaders() {
 }
 
 void TableView::layoutIndex() {
-    if (indexTitles_.empty()) {
+    if (index_->titles().empty()) {
         index_->removeFromSuperview();
         return;
     }
@@ -287,7 +286,7 @@ void TableView::scrollToIndexAt(Point point) {
     const Rect strip = sectionIndexFrame();
     const auto i = index_->titleIndexAt(point.y - strip.minY());
     if (!source || !i) return;
-    scrollToSection(source->sectionForSectionIndexTitle(this, indexTitles_[static_cast<std::size_t>(*i)], *i));
+    scrollToSection(source->sectionForSectionIndexTitle(this, index_->titles()[static_cast<std::size_t>(*i)], *i));
 }
 
 void TableView::tapRowAt(Point point) {

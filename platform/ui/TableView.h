@@ -95,7 +95,6 @@ private:
     float sectionHeaderHeight_ = 22.0f;
     bool dataLoaded_ = false;
     TableGeometry geometry_;
-    std::vector<std::string> indexTitles_;
     std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
     std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> queues_;
     std::map<std::string, std::shared_ptr<Nib>> nibs_;
