@@ -118,9 +118,11 @@ protected:
         write("b.pm", text("x") + nl + Bytes{1, 30, 25});
         write("list.plist", text("<plist/>"));
         std::ofstream(root_.parent_path() / ("outside-" + std::to_string(::getpid()) + ".pm")) << "ab\n\x07";
+        original_ = foundation::Bundle::mainBundle().resourcePath();
         foundation::Bundle::setMainBundlePath(root_.string());
     }
     void TearDown() override {
+        foundation::Bundle::setMainBundlePath(original_);
         fs::remove_all(root_);
         fs::remove(root_.parent_path() / ("outside-" + std::to_string(::getpid()) + ".pm"));
     }
@@ -130,6 +132,7 @@ protected:
     std::vector<std::string> listing() const {
         return {(root_ / "a.pm").string() + " 0", (root_ / "b.pm").string() + " 1", "2"};
     }
+    std::string original_;
     fs::path root_;
 };
 

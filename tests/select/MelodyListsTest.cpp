@@ -43,9 +43,13 @@ protected:
                 ("lists-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                  std::to_string(::getpid()));
         fs::create_directories(root_);
+        original_ = foundation::Bundle::mainBundle().resourcePath();
         foundation::Bundle::setMainBundlePath(root_.string());
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override {
+        foundation::Bundle::setMainBundlePath(original_);
+        fs::remove_all(root_);
+    }
     void write(const std::string& name, const std::string& text) { std::ofstream(root_ / name) << text; }
 
     // The titles and the row counts of the melody list just read.
@@ -61,6 +65,7 @@ protected:
         return out;
     }
 
+    std::string original_;
     fs::path root_;
     MelodySelectViewController c_;
     foundation::LogCapture log_;
