@@ -156,6 +156,7 @@ float TableView::contentHeight() {
 }
 
 void TableView::setContentOffset(Point offset) {
+    loadDataIfNeeded();
     const float maxY = std::max(0.0f, geometry_.contentHeight() - bounds().size.height);
     setBoundsOrigin({0.0f, std::clamp(offset.y, 0.0f, maxY)});
 }

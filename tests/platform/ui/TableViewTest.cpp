@@ -118,6 +118,17 @@ TEST_F(UiTableView, CellsScrolledOutOfSightAreReused) {
     for (const auto& cell : table->visibleCells()) EXPECT_EQ(cell->superview(), table.get());
 }
 
+TEST_F(UiTableView, AnOffsetIsClampedToTheContentAsReloaded) {
+    TableView fresh(RectMake(0, 0, 300, 200));
+    fresh.setDataSource(source.get());
+    fresh.setContentOffset({0, 100});  // before its first layout
+    EXPECT_EQ(fresh.contentOffset().y, 100.0f);
+    source->rows = {3, 2, 40};
+    table->reloadData();
+    table->setContentOffset({0, 1000});
+    EXPECT_EQ(table->contentOffset().y, 1000.0f);
+}
+
 TEST_F(UiTableView, RegisteredLayoutsMakeCellsWhenTheQueueIsEmpty) {
     EXPECT_EQ(table->dequeueReusableCellWithIdentifier("Cell"), nullptr);
     table->registerNib(Nib::nibWithContents("Cell", R"(<layout><object class="TableViewCell" reuseIdentifier="Cell">
