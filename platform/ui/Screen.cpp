@@ -94,7 +94,10 @@ void Screen::create() {
         return;
     }
     SDL_DisplayMode mode;
-    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshPeriod_ = 1.0 / mode.refresh_rate;
+    // The display's mode as it runs now (the window's own display mode is the one it would take full screen).
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0) {
+        refreshPeriod_ = 1.0 / mode.refresh_rate;
+    }
     renderer_ = MakeRenderer(window_, gPrefersVsync);
     if (!renderer_) {
         foundation::Log("ui: no renderer: %s", SDL_GetError());
