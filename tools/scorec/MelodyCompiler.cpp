@@ -72,6 +72,25 @@ std::optional<int> noteNumber(std::string_view s) {
     return 12 * ((negative ? -int(*octave) : int(*octave)) + 1) + pitch;
 }
 
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+
+// The words of a text, split at spaces and tabs.
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (isSpace(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && !isSpace(text[end])) ++end;
+        out.push_back(text.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
+
 struct Event {
     long long time;
     int channel;
@@ -195,10 +214,26 @@ private:
         return *n;
     }
 
+    // The notes of a note, rest or chord token ("C4/6", "r", "[C4 E4]/6"), and its "/D" suffix.
+    std::vector<int> notesOf(std::string_view token, std::string_view& suffix, int line) {
+        std::vector<int> notes;
+        if (token[0] == '[') {
+            const auto close = token.find(']');
+            suffix = token.substr(close + 1);
+            for (std::string_view name : words(token.substr(1, close - 1))) notes.push_back(note(name, line));
+            if (notes.empty()) fail(line, "an empty chord '[]'");
+        } else {
+            const auto slash = token.find('/');
+            const std::string_view head = token.substr(0, slash);
+            suffix = slash == std::string_view::npos ? std::string_view() : token.substr(slash);
+            if (head != "r") notes.push_back(note(head, line));
+        }
+        return notes;
+    }
+
     void parseNotes(std::string_view text, int number, int line) {
         Channel& ch = channel(number);
         std::size_t i = 0;
-        auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
         while (i < text.size()) {
             if (isSpace(text[i])) {
                 ++i;
@@ -219,32 +254,10 @@ private:
                 ch.volume = byteValue(token.substr(1), 0, 255, line, "a volume (v0 to v255)");
                 continue;
             }
-            std::vector<int> chord;
             std::string_view suffix;
-            if (token[0] == '[') {
-                auto close = token.find(']');
-                std::string_view inner = token.substr(1, close - 1);
-                suffix = token.substr(close + 1);
-                std::size_t k = 0;
-                while (k < inner.size()) {
-                    if (isSpace(inner[k])) {
-                        ++k;
-                        continue;
-                    }
-                    std::size_t e = k;
-                    while (e < inner.size() && !isSpace(inner[e])) ++e;
-                    chord.push_back(note(inner.substr(k, e - k), line));
-                    k = e;
-                }
-                if (chord.empty()) fail(line, "an empty chord '[]'");
-            } else {
-                auto slash = token.find('/');
-                std::string_view head = token.substr(0, slash);
-                suffix = slash == std::string_view::npos ? std::string_view() : token.substr(slash);
-                if (head != "r") chord.push_back(note(head, line));
-            }
+            const std::vector<int> notes = notesOf(token, suffix, line);
             const long d = duration(suffix, ch, line, token);
-            for (int n : chord) events_.push_back({ch.time, number, n, ch.volume, line});
+            for (int n : notes) events_.push_back({ch.time, number, n, ch.volume, line});
             ch.time += d;
         }
     }
