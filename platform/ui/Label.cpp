@@ -15,9 +15,10 @@ bool Label::setProperty(std::string_view name, std::string_view value) {
         return true;
     }
     if (name == "fontSize") {
-        const auto v = FloatsFromString(value, 1, 1);
-        if (v && (*v)[0] >= 1.0f) setFontSize(static_cast<int>((*v)[0]));
-        return v && (*v)[0] >= 1.0f;
+        const auto size = IntFromString(value);
+        if (!size || *size < 1) return false;
+        setFontSize(*size);
+        return true;
     }
     if (name == "textColor") {
         const auto c = ColorFromString(value);

@@ -314,9 +314,10 @@ bool TableView::setOutlet(std::string_view name, Object* value) {
 
 bool TableView::setProperty(std::string_view name, std::string_view value) {
     if (name != "rowHeight") return View::setProperty(name, value);
-    const auto v = FloatsFromString(value, 1, 1);
-    if (v && (*v)[0] > 0.0f) setRowHeight((*v)[0]);
-    return v && (*v)[0] > 0.0f;
+    const auto height = FloatFromString(value);
+    if (!height || *height <= 0.0f) return false;
+    setRowHeight(*height);
+    return true;
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "platform/ui/ValueText.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace ui {
 
@@ -20,6 +21,18 @@ std::optional<std::vector<float>> FloatsFromString(std::string_view text, std::s
     }
     if (values.size() < minCount) return std::nullopt;
     return values;
+}
+
+std::optional<float> FloatFromString(std::string_view text) {
+    const auto v = FloatsFromString(text, 1, 1);
+    if (!v || !std::isfinite(v->front())) return std::nullopt;
+    return v->front();
+}
+
+std::optional<int> IntFromString(std::string_view text) {
+    const auto v = FloatFromString(text);
+    if (!v || !(std::fabs(*v) < 2147483648.0f)) return std::nullopt;
+    return static_cast<int>(*v);
 }
 
 std::optional<bool> BoolFromString(std::string_view text) {

@@ -134,9 +134,9 @@ bool View::setProperty(std::string_view name, std::string_view value) {
         return c.has_value();
     }
     if (name == "tag") {
-        const auto v = FloatsFromString(value, 1, 1);
-        if (v) setTag(static_cast<int>((*v)[0]));
-        return v.has_value();
+        const auto tag = IntFromString(value);
+        if (tag) setTag(*tag);
+        return tag.has_value();
     }
     const auto flag = BoolFromString(value);
     if (!flag) return false;

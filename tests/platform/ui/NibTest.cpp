@@ -117,6 +117,8 @@ TEST_F(UiNib, EachFaultGivesOneLogLineAndTheRestLoads) {
         {R"(<object class="View" colour="1 2 3"/>)", "cannot set colour of View"},
         {R"(<object class="View" frame="0 0 wide 10"/>)", "cannot set frame of View"},
         {R"(<object class="Label" fontSize="0"/>)", "cannot set fontSize of Label"},
+        {R"(<object class="View" tag="1e10"/>)", "cannot set tag of View"},
+        {R"(<object class="TableView" rowHeight="inf"/>)", "cannot set rowHeight of TableView"},
         {R"(<outlet property="table" destination="missing"/>)", "no object \"missing\""},
         {R"(<object class="NavigationItem"><object class="View"/></object>)", "NavigationItem cannot hold View"},
     };
