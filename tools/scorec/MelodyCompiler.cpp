@@ -74,23 +74,6 @@ std::optional<int> noteNumber(std::string_view s) {
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
-// The words of a text, split at spaces and tabs.
-std::vector<std::string_view> words(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (isSpace(text[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < text.size() && !isSpace(text[end])) ++end;
-        out.push_back(text.substr(i, end - i));
-        i = end;
-    }
-    return out;
-}
-
 struct Event {
     long long time;
     int channel;
@@ -214,13 +197,36 @@ private:
         return *n;
     }
 
+    // The tokens of a text, split at spaces and tabs; with `chords`, a '[' opens a token that runs
+    // through its ']' and on to the next space.
+    static std::vector<std::string_view> tokens(std::string_view text, int line, bool chords) {
+        std::vector<std::string_view> out;
+        std::size_t i = 0;
+        while (i < text.size()) {
+            if (isSpace(text[i])) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            if (chords && text[i] == '[') {
+                end = text.find(']', i);
+                if (end == std::string_view::npos) fail(line, "a chord '[' without its ']'");
+            }
+            while (end < text.size() && !isSpace(text[end])) ++end;
+            out.push_back(text.substr(i, end - i));
+            i = end;
+        }
+        return out;
+    }
+
     // The notes of a note, rest or chord token ("C4/6", "r", "[C4 E4]/6"), and its "/D" suffix.
     std::vector<int> notesOf(std::string_view token, std::string_view& suffix, int line) {
         std::vector<int> notes;
         if (token[0] == '[') {
             const auto close = token.find(']');
             suffix = token.substr(close + 1);
-            for (std::string_view name : words(token.substr(1, close - 1))) notes.push_back(note(name, line));
+            for (std::string_view name : tokens(token.substr(1, close - 1), line, false))
+                notes.push_back(note(name, line));
             if (notes.empty()) fail(line, "an empty chord '[]'");
         } else {
             const auto slash = token.find('/');
@@ -233,22 +239,7 @@ private:
 
     void parseNotes(std::string_view text, int number, int line) {
         Channel& ch = channel(number);
-        std::size_t i = 0;
-        while (i < text.size()) {
-            if (isSpace(text[i])) {
-                ++i;
-                continue;
-            }
-            std::size_t end = i;
-            if (text[i] == '[') {
-                end = text.find(']', i);
-                if (end == std::string_view::npos) fail(line, "a chord '[' without its ']'");
-                ++end;
-            }
-            while (end < text.size() && !isSpace(text[end])) ++end;
-            std::string_view token = text.substr(i, end - i);
-            i = end;
-
+        for (std::string_view token : tokens(text, line, true)) {
             if (token == "|") continue;
             if (token[0] == 'v' && token.size() > 1) {
                 ch.volume = byteValue(token.substr(1), 0, 255, line, "a volume (v0 to v255)");
