@@ -57,17 +57,9 @@ int usage() {
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::string soundfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
-    std::string outDir = ".";
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--soundfont") && i + 1 < argc) soundfont = argv[++i];
-        else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) outDir = argv[++i];
-        else return usage();
-    }
-
+// The takes of the samples of the game's two lists, in list order; none when the soundfont
+// cannot be loaded.
+std::vector<Take> renderTakes(const std::string& soundfont) {
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", kRate);
     fluid_settings_setint(settings, "synth.reverb.active", 0);
@@ -79,7 +71,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "piano_samples: cannot load the soundfont %s\n", soundfont.c_str());
         if (synth) delete_fluid_synth(synth);
         delete_fluid_settings(settings);
-        return 1;
+        return {};
     }
     fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_HIGHEST);
     fluid_synth_program_select(synth, 0, font, 0, 0);
@@ -90,11 +82,10 @@ int main(int argc, char** argv) {
     for (const auto* names : {&kNoteSoundNames1, &kNoteSoundNames2})
         for (const std::string& name : *names) takes.push_back({std::stoi(name), {}});
     for (Take& take : takes) {
-        const int sample = take.sample;
         take.mono.reserve(total);
-        fluid_synth_noteon(synth, 0, sample + 1, kVelocity);
+        fluid_synth_noteon(synth, 0, take.sample + 1, kVelocity);
         render(synth, take.mono, hold);
-        fluid_synth_noteoff(synth, 0, sample + 1);
+        fluid_synth_noteoff(synth, 0, take.sample + 1);
         render(synth, take.mono, total - hold);
         // Silence every voice and let the synth settle before the next take.
         fluid_synth_all_sounds_off(synth, -1);
@@ -103,41 +94,60 @@ int main(int argc, char** argv) {
     }
     delete_fluid_synth(synth);
     delete_fluid_settings(settings);
+    return takes;
+}
 
-    const double target = std::pow(10.0, kPeakDbfs / 20.0);
-    const auto fade = static_cast<std::size_t>(kFadeSeconds * kRate);
-    for (const Take& take : takes) {
-        const double peak = peakOf(take.mono);
-        if (peak <= 0.0) {
-            std::fprintf(stderr, "piano_samples: MIDI note %d rendered silence\n", take.sample + 1);
-            return 1;
-        }
-        const double scale = target / peak;
-        std::vector<short> pcm(take.mono.size());
-        for (std::size_t i = 0; i < pcm.size(); ++i) {
-            double x = take.mono[i] * scale;
-            std::size_t left = pcm.size() - i;
-            if (left <= fade) x *= 0.5 - 0.5 * std::cos(M_PI * static_cast<double>(left - 1) / fade);
-            pcm[i] = static_cast<short>(std::lround(std::clamp(x * 32767.0, -32768.0, 32767.0)));
-        }
-        std::string path = outDir + "/" + std::to_string(take.sample) + ".caf";
-        SF_INFO info{};
-        info.samplerate = kRate;
-        info.channels = 1;
-        info.format = SF_FORMAT_CAF | SF_FORMAT_PCM_16;
-        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-        if (!file) {
-            std::fprintf(stderr, "piano_samples: cannot write %s: %s\n", path.c_str(), sf_strerror(nullptr));
-            return 1;
-        }
-        sf_count_t written = sf_writef_short(file, pcm.data(), static_cast<sf_count_t>(pcm.size()));
-        sf_close(file);
-        if (written != static_cast<sf_count_t>(pcm.size())) {
-            std::fprintf(stderr, "piano_samples: short write to %s\n", path.c_str());
-            return 1;
-        }
-        std::printf("%s: MIDI note %d, rendered peak %.1f dBFS, gain %+.1f dB\n", path.c_str(),
-                    take.sample + 1, dbfs(peak), dbfs(scale));
+// Normalises the take to the common peak, fades its end out and writes it as DIR/N.caf; false,
+// with a message, when it cannot.
+bool writeTake(const Take& take, const std::string& outDir) {
+    const double peak = peakOf(take.mono);
+    if (peak <= 0.0) {
+        std::fprintf(stderr, "piano_samples: MIDI note %d rendered silence\n", take.sample + 1);
+        return false;
     }
+    const double scale = std::pow(10.0, kPeakDbfs / 20.0) / peak;
+    const auto fade = static_cast<std::size_t>(kFadeSeconds * kRate);
+    std::vector<short> pcm(take.mono.size());
+    for (std::size_t i = 0; i < pcm.size(); ++i) {
+        double x = take.mono[i] * scale;
+        std::size_t left = pcm.size() - i;
+        if (left <= fade) x *= 0.5 - 0.5 * std::cos(M_PI * static_cast<double>(left - 1) / fade);
+        pcm[i] = static_cast<short>(std::lround(std::clamp(x * 32767.0, -32768.0, 32767.0)));
+    }
+    std::string path = outDir + "/" + std::to_string(take.sample) + ".caf";
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_CAF | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!file) {
+        std::fprintf(stderr, "piano_samples: cannot write %s: %s\n", path.c_str(), sf_strerror(nullptr));
+        return false;
+    }
+    sf_count_t written = sf_writef_short(file, pcm.data(), static_cast<sf_count_t>(pcm.size()));
+    sf_close(file);
+    if (written != static_cast<sf_count_t>(pcm.size())) {
+        std::fprintf(stderr, "piano_samples: short write to %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s: MIDI note %d, rendered peak %.1f dBFS, gain %+.1f dB\n", path.c_str(), take.sample + 1,
+                dbfs(peak), dbfs(scale));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string soundfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+    std::string outDir = ".";
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--soundfont") && i + 1 < argc) soundfont = argv[++i];
+        else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) outDir = argv[++i];
+        else return usage();
+    }
+    const std::vector<Take> takes = renderTakes(soundfont);
+    if (takes.empty()) return 1;
+    for (const Take& take : takes)
+        if (!writeTake(take, outDir)) return 1;
     return 0;
 }
