@@ -52,7 +52,7 @@ SoundEngine::SoundEngine(Output output) {
 
     if (!open) {
         foundation::Log(output == Output::Off ? "Sound: off" : "Sound: no output device, sound is off");
-    } else if (loopback_) {
+    } else if (isLoopback()) {
         foundation::Log(output == Output::Default
                             ? "Sound: no output device; playing silent on the loopback device at %d Hz"
                             : "Sound: loopback device at %d Hz",
@@ -125,7 +125,6 @@ bool SoundEngine::openLoopback() {
         0,
     };
     if (!adopt(device, attributes)) return false;
-    loopback_ = true;
     render_ = render;
     deviceName_ = "loopback";
     sampleRate_ = kLoopbackRate;
@@ -179,7 +178,7 @@ double SoundEngine::outputLatency() const {
             return static_cast<double>(nanoseconds) / 1e9;
         }
     }
-    if (loopback_) return 0.0;
+    if (isLoopback()) return 0.0;
     // Without the clock extension: about two periods are queued at any time.
     ALCint refresh = 0;
     alcGetIntegerv(device_, ALC_REFRESH, 1, &refresh);
@@ -296,7 +295,7 @@ bool SoundEngine::isPlaying(SoundId id) const {
 }
 
 std::vector<float> SoundEngine::renderSamples(std::size_t frames) {
-    if (!loopback_ || !render_ || frames == 0) return {};
+    if (!isLoopback() || frames == 0) return {};
     std::vector<float> out(frames * 2);
     // In chunks, as a device would, so that no single call overflows ALCsizei.
     constexpr std::size_t kChunk = 4096;

@@ -60,7 +60,7 @@ public:
     void stopEffect(SoundId id) override;
 
     bool isEnabled() const { return context_ != nullptr; }
-    bool isLoopback() const { return loopback_; }
+    bool isLoopback() const { return render_ != nullptr; }
     const std::string& deviceName() const { return deviceName_; }
     int sampleRate() const { return sampleRate_; }
 
@@ -93,10 +93,9 @@ private:
 
     ALCdevice_struct* device_ = nullptr;
     ALCcontext_struct* context_ = nullptr;
-    bool loopback_ = false;
     std::string deviceName_;
     int sampleRate_ = 0;
-    void (*render_)(ALCdevice_struct*, void*, int) = nullptr;
+    void (*render_)(ALCdevice_struct*, void*, int) = nullptr;  // the loopback device's, else none
 
     std::unordered_map<std::string, unsigned> buffers_;
     std::vector<Voice> voices_;
