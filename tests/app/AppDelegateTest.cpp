@@ -2,21 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppDelegate.h"
 #include "app/GameState.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
 #include "platform/sound/SoundEngine.h"
 #include "tests/platform/sound/RecordingEffectPlayer.h"
+#include "tests/support/TemporaryBundle.h"
 
-namespace fs = std::filesystem;
 using sound::SoundEngine;
 using sound::testing::RecordingEffectPlayer;
 
@@ -96,13 +92,10 @@ TEST_F(LoadingSoundsTest, TheFirstPreloadMakesTheSharedEngineAndAll24SamplesLoad
 }
 
 TEST_F(LoadingSoundsTest, AMissingSampleDoesNotStopTheLaunchAndTheOthersLoad) {
-    const std::string original = foundation::Bundle::mainBundle().resourcePath();
-    const fs::path root = fs::temp_directory_path() / ("loading-sounds-" + std::to_string(::getpid()));
-    fs::create_directories(root);
-    for (const auto& file : withCaf(kFirst)) fs::copy_file(fs::path(original) / file, root / file);
+    testing_support::TemporaryBundle bundle("loading-sounds");
+    for (const auto& file : withCaf(kFirst)) bundle.copyFromOriginal(file);
     for (const auto& file : withCaf(kSecond))
-        if (file != "64.caf") fs::copy_file(fs::path(original) / file, root / file);
-    foundation::Bundle::setMainBundlePath(root.string());
+        if (file != "64.caf") bundle.copyFromOriginal(file);
 
     auto engine = std::make_shared<SoundEngine>(SoundEngine::Output::Loopback);
     SoundEngine::setShared(engine);
@@ -119,10 +112,7 @@ TEST_F(LoadingSoundsTest, AMissingSampleDoesNotStopTheLaunchAndTheOthersLoad) {
     EXPECT_EQ(engine->playEffect("64.caf", 1.0f, 0.0f, 1.0f), sound::kSoundFailure);
 
     // Put back, the sample loads at its next play.
-    fs::copy_file(fs::path(original) / "64.caf", root / "64.caf");
+    bundle.copyFromOriginal("64.caf");
     EXPECT_NE(engine->playEffect("64.caf", 1.0f, 0.0f, 1.0f), sound::kSoundFailure);
     EXPECT_TRUE(engine->isLoaded("64.caf"));
-
-    foundation::Bundle::setMainBundlePath(original);
-    fs::remove_all(root);
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -10,9 +8,9 @@
 #include <vector>
 
 #include "app/GameState.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
 #include "score/ScoreReader.h"
+#include "tests/support/TemporaryBundle.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -112,28 +110,19 @@ class ScoreReaderFile : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetSharedGameState();
-        root_ = fs::temp_directory_path() / ("score-test-" + std::to_string(::getpid()));
-        fs::create_directories(root_);
         write("a.pm", ab + nl + Bytes{7, 5, 0, 60, 100, 0, 1, 48, 80, 30, 25});
         write("b.pm", text("x") + nl + Bytes{1, 30, 25});
         write("list.plist", text("<plist/>"));
-        std::ofstream(root_.parent_path() / ("outside-" + std::to_string(::getpid()) + ".pm")) << "ab\n\x07";
-        original_ = foundation::Bundle::mainBundle().resourcePath();
-        foundation::Bundle::setMainBundlePath(root_.string());
+        std::ofstream(outside_) << "ab\n\x07";
     }
-    void TearDown() override {
-        foundation::Bundle::setMainBundlePath(original_);
-        fs::remove_all(root_);
-        fs::remove(root_.parent_path() / ("outside-" + std::to_string(::getpid()) + ".pm"));
-    }
-    void write(const std::string& name, const Bytes& bytes) {
-        std::ofstream(root_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    }
+    void TearDown() override { fs::remove(outside_); }
+    void write(const std::string& name, const Bytes& bytes) { bundle_.write(name, bytes); }
     std::vector<std::string> listing() const {
         return {(root_ / "a.pm").string() + " 0", (root_ / "b.pm").string() + " 1", "2"};
     }
-    std::string original_;
-    fs::path root_;
+    testing_support::TemporaryBundle bundle_{"score-test"};
+    const fs::path& root_ = bundle_.root();
+    const fs::path outside_ = root_.parent_path() / (root_.filename().string() + "-outside.pm");
 };
 
 TEST_F(ScoreReaderFile, ListsTheScoresThenReadsTheNamedOne) {
@@ -151,7 +140,7 @@ TEST_F(ScoreReaderFile, ListsTheScoresThenReadsTheNamedOne) {
 }
 
 TEST_F(ScoreReaderFile, AMissingScoreIsEmptyAfterTheListing) {
-    for (const std::string& name : std::vector<std::string>{"missing.pm", "a", "list", "../outside-" + std::to_string(::getpid()) + ".pm", ""}) {
+    for (const std::string& name : std::vector<std::string>{"missing.pm", "a", "list", "../" + outside_.filename().string(), ""}) {
         foundation::LogCapture log;
         TOTAL_NOTE_NUMBERS = 5;
         ScoreReader reader(name);

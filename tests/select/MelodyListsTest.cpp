@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Bundle.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "select/MelodySelectViewController.h"
+#include "tests/support/TemporaryBundle.h"
 
-namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -38,19 +33,7 @@ std::string category(const std::string& key, const std::string& name) {
 
 class MelodyLists : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("lists-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(::getpid()));
-        fs::create_directories(root_);
-        original_ = foundation::Bundle::mainBundle().resourcePath();
-        foundation::Bundle::setMainBundlePath(root_.string());
-    }
-    void TearDown() override {
-        foundation::Bundle::setMainBundlePath(original_);
-        fs::remove_all(root_);
-    }
-    void write(const std::string& name, const std::string& text) { std::ofstream(root_ / name) << text; }
+    void write(const std::string& name, const std::string& text) { bundle_.write(name, text); }
 
     // The titles and the row counts of the melody list just read.
     Strings titles() const { return c_.sectionList(); }
@@ -65,8 +48,7 @@ protected:
         return out;
     }
 
-    std::string original_;
-    fs::path root_;
+    testing_support::TemporaryBundle bundle_{"lists"};
     MelodySelectViewController c_;
     foundation::LogCapture log_;
 };

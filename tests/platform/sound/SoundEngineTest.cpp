@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
-#include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
 #include "platform/sound/SoundEngine.h"
 #include "tests/platform/sound/AudioAnalysis.h"
+#include "tests/support/TemporaryBundle.h"
 #include "tests/platform/sound/LoopbackRender.h"
 #include "tests/platform/sound/RecordingEffectPlayer.h"
 #include "tests/platform/sound/SampleFiles.h"
@@ -35,21 +33,9 @@ protected:
 // A bundle of its own in a temporary folder, for files that come and go.
 class TemporaryBundleTest : public SoundEngineTest {
 protected:
-    void SetUp() override {
-        original_ = foundation::Bundle::mainBundle().resourcePath();
-        root_ = fs::temp_directory_path() / ("sound-test-" + std::to_string(::getpid()));
-        fs::create_directories(root_);
-        foundation::Bundle::setMainBundlePath(root_.string());
-    }
-    void TearDown() override {
-        foundation::Bundle::setMainBundlePath(original_);
-        fs::remove_all(root_);
-    }
-    void copySample(const std::string& sample, const std::string& as) {
-        fs::copy_file(fs::path(original_) / sample, root_ / as, fs::copy_options::overwrite_existing);
-    }
-    std::string original_;
-    fs::path root_;
+    void copySample(const std::string& sample, const std::string& as) { bundle_.copyFromOriginal(sample, as); }
+    testing_support::TemporaryBundle bundle_{"sound-test"};
+    const fs::path& root_ = bundle_.root();
 };
 
 }  // namespace
