@@ -1,5 +1,7 @@
 #include "platform/engine/Director.h"
 
+#include <algorithm>
+
 #include "platform/engine/EngineView.h"
 #include "platform/engine/FrameRateDisplay.h"
 #include "platform/engine/MainLoop.h"
@@ -111,11 +113,12 @@ void Director::end() {
 
 void Director::calculateDeltaTime() {
     const double now = ui::Clock::now();
+    frameTime_ = std::max(0.0f, float(now - lastUpdate_));
     if (nextDeltaTimeZero_) {
         deltaTime_ = 0.0f;
         nextDeltaTimeZero_ = false;
     } else {
-        deltaTime_ = std::max(0.0f, float(now - lastUpdate_));
+        deltaTime_ = frameTime_;
     }
     if (deltaTime_ > kLongestFrame) deltaTime_ = kStandInFrame;
     lastUpdate_ = now;
@@ -146,7 +149,7 @@ void Director::drawFrame() {
     if (runningScene_) runningScene_->visit(renderer_, AffineTransform::identity());
     if (displayFPS_) {
         if (!fps_) fps_ = std::make_unique<FrameRateDisplay>();
-        fps_->frame(deltaTime_);
+        fps_->frame(frameTime_);
         fps_->draw(renderer_);
     }
     renderer_.popTarget();

@@ -119,7 +119,9 @@ private:
     bool paused_ = false;
     bool nextDeltaTimeZero_ = false;
     double lastUpdate_ = 0.0;
+    // The time the scheduler is handed, and the time the frame really took (the counter's).
     float deltaTime_ = 0.0f;
+    float frameTime_ = 0.0f;
     std::unique_ptr<MainLoop> loop_;
     std::unique_ptr<FrameRateDisplay> fps_;
     std::shared_ptr<Scene> runningScene_;

@@ -135,6 +135,21 @@ TEST_F(DirectorTest, PauseSlowsFramesAndStopsTimersResumeRestoresTheIntervalAndM
     EXPECT_DOUBLE_EQ(director()->animationInterval(), 1.0 / 60.0);
 }
 
+TEST_F(DirectorTest, TheFrameRateCounterCountsTheFramesRealTimeAlsoWhilePaused) {
+    director()->setDisplayFPS(true);
+    director()->runWithScene(Node::node<Scene>());
+    director()->pause();
+    frame(0.25);
+    frame(0.25);  // two frames in 0.5 s: "4.0", not the 60 that frames of a stand-in length would give
+    // The counter's top row, 6 target rows below the top: the first glyph's cells 0 and 3 are lit
+    // for a 4 and all four for a 6; no fourth glyph follows.
+    const int top = 320 - 14;
+    EXPECT_TRUE(enginetest::ColorNear(pixel(2, top), {255, 255, 255, 255}));
+    EXPECT_TRUE(enginetest::ColorNear(pixel(4, top), {0, 0, 0, 255}));
+    EXPECT_TRUE(enginetest::ColorNear(pixel(32, top), {0, 0, 0, 255}));
+    director()->setDisplayFPS(false);
+}
+
 class LoggingAction : public engine::Action {
 public:
     explicit LoggingAction(std::vector<std::string>* log) : log_(log) {}
@@ -230,6 +245,7 @@ TEST_F(DirectorTest, EndExitsAndCleansTheSceneStopsTheLoopAndRestoresTheInterval
     auto scene = probeScene("chooser", log);
     int calls = 0;
     scene->schedule([&](float) { ++calls; }, 0.0f, "t");
+    director()->setAnimationInterval(1.0 / 60.0);
     director()->runWithScene(scene);
     frame();
     director()->pause();
