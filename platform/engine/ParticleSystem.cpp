@@ -20,8 +20,6 @@ Color4F varyColor(Color4F c, Color4F v) {
     return {std::clamp(r, 0.0f, 1.0f), std::clamp(g, 0.0f, 1.0f), std::clamp(b, 0.0f, 1.0f),
             std::clamp(a, 0.0f, 1.0f)};
 }
-
-Uint8 toByte(float component) { return Uint8(std::clamp(component, 0.0f, 1.0f) * 255.0f); }
 }  // namespace
 
 ParticleSystem::ParticleSystem(int totalParticles) : totalParticles_(std::max(0, totalParticles)) {
@@ -103,9 +101,9 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     indices_.clear();
     for (const Particle& p : particles_) {
         const float half = p.size / 2.0f;
-        const SDL_Color color{toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a)};
         AppendQuad(vertices_, indices_, renderer, nodeToWorld,
-                   {p.pos.x - half, p.pos.y - half, p.pos.x + half, p.pos.y + half, 0.0f, 0.0f, 1.0f, 1.0f, color});
+                   {p.pos.x - half, p.pos.y - half, p.pos.x + half, p.pos.y + half, 0.0f, 0.0f, 1.0f, 1.0f,
+                    ToSDLColor(p.color)});
     }
     renderer.drawGeometry(texture_.get(), blendFunc_, vertices_, indices_);
 }

@@ -1,7 +1,6 @@
 #include "platform/engine/RenderTexture.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/engine/Director.h"
 #include "platform/engine/Node.h"
@@ -9,10 +8,6 @@
 #include "platform/engine/Texture2D.h"
 
 namespace engine {
-
-namespace {
-Uint8 toByte(float component) { return Uint8(std::lround(std::clamp(component, 0.0f, 1.0f) * 255.0f)); }
-}  // namespace
 
 std::shared_ptr<RenderTexture> RenderTexture::renderTextureWithWidthAndHeight(int width, int height) {
     auto texture = Texture2D::renderTarget(Director::sharedDirector()->sdlRenderer(), width, height,
@@ -35,7 +30,8 @@ void RenderTexture::begin() {
 void RenderTexture::beginWithClear(Color4F color) {
     begin();
     SDL_Renderer* sdl = Director::sharedDirector()->sdlRenderer();
-    SDL_SetRenderDrawColor(sdl, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+    const SDL_Color c = ToSDLColor(color);
+    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
     SDL_RenderClear(sdl);
 }
 
@@ -48,10 +44,7 @@ void RenderTexture::drawColorStrip(const std::vector<ui::Point>& points, const s
     Renderer& renderer = Director::sharedDirector()->renderer();
     const std::size_t n = std::min(points.size(), colors.size());
     std::vector<SDL_Vertex> vertices;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Color4F& c = colors[i];
-        vertices.push_back({renderer.toTarget(points[i]), {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}, {}});
-    }
+    for (std::size_t i = 0; i < n; ++i) vertices.push_back({renderer.toTarget(points[i]), ToSDLColor(colors[i]), {}});
     std::vector<int> indices;
     for (int i = 0; i + 2 < int(n); ++i) indices.insert(indices.end(), {i, i + 1, i + 2});
     renderer.drawGeometry(nullptr, kBlendFuncDefault, vertices, indices);

@@ -1,6 +1,7 @@
 #include "platform/engine/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Texture2D.h"
 
@@ -30,6 +31,11 @@ void Renderer::drawGeometry(const Texture2D* texture, BlendFunc blend, const std
     SDL_RenderGeometry(renderer_, sdlTexture, vertices.data(), int(vertices.size()), indices.data(),
                        int(indices.size()));
     ++drawCalls_;
+}
+
+SDL_Color ToSDLColor(Color4F color) {
+    const auto byte = [](float c) { return Uint8(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
 bool AppendQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const Renderer& renderer,

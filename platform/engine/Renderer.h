@@ -9,6 +9,7 @@
 
 #include "platform/engine/AffineTransform.h"
 #include "platform/engine/BlendFunc.h"
+#include "platform/engine/Color.h"
 #include "platform/ui/Geometry.h"
 
 namespace engine {
@@ -60,6 +61,9 @@ private:
     Target defaultTarget_;
     int drawCalls_ = 0;
 };
+
+// Each component from 0 to 1 as a byte, rounded (clamped outside the range).
+SDL_Color ToSDLColor(Color4F color);
 
 // An axis-aligned rectangle in a node's space with the texture coordinates of its corners:
 // (u0, v0) at its top left, (u1, v1) at its bottom right.
