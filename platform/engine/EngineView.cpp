@@ -1,5 +1,6 @@
 #include "platform/engine/EngineView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Director.h"

@@ -40,7 +40,8 @@ TintBy::TintBy(float duration, std::int16_t deltaRed, std::int16_t deltaGreen, s
 
 void TintBy::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
-    if (auto* sprite = dynamic_cast<Sprite*>(target)) start_ = sprite->color();
+    sprite_ = dynamic_cast<Sprite*>(target);
+    if (sprite_) start_ = sprite_->color();
 }
 
 namespace {
@@ -55,9 +56,7 @@ Color3B TintBy::colorAt(Color3B start, std::int16_t dr, std::int16_t dg, std::in
 }
 
 void TintBy::update(float t) {
-    if (auto* sprite = dynamic_cast<Sprite*>(target())) {
-        sprite->setColor(colorAt(start_, deltaR_, deltaG_, deltaB_, t));
-    }
+    if (sprite_) sprite_->setColor(colorAt(start_, deltaR_, deltaG_, deltaB_, t));
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Sprite;
+
 // Multiplies the target's scale X and Y by a factor over the duration.
 class ScaleBy : public IntervalAction {
 public:
@@ -48,6 +50,8 @@ protected:
 
 private:
     std::int16_t deltaR_, deltaG_, deltaB_;
+    // The target, when it is a sprite.
+    Sprite* sprite_ = nullptr;
     Color3B start_;
 };
 

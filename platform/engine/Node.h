@@ -7,7 +7,7 @@
 // A node's timers and actions wait until it is on stage (running) and stop when it leaves;
 // clean-up drops them; destroying a node cancels them.
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
