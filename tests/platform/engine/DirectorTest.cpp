@@ -38,6 +38,8 @@ class DirectorTest : public enginetest::EngineFixture {
 protected:
     void TearDown() override {
         EngineFixture::TearDown();
+        Director::setDirectorType(DirectorType::Timer);
+        director()->setAnimationInterval(1.0 / 60.0);
         ui::RunLoop::main().removeAll();
         ui::RunLoop::main().setDisplayRefreshOverride(std::nullopt);
     }
