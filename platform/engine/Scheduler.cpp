@@ -19,7 +19,6 @@ struct Scheduler::Update {
     int priority = 0;
     Callback callback;
     bool alive = true;
-    std::uint64_t scheduledInTick = 0;
 };
 
 struct Scheduler::Record {
@@ -96,8 +95,8 @@ void Scheduler::scheduleUpdate(const void* target, int priority, Callback callba
     update->record = &record;
     update->priority = priority;
     update->callback = std::move(callback);
-    update->scheduledInTick = ticking_ ? tickSerial_ : 0;
     record.update = update.get();
+    // Joins the others after the current tick, if any.
     pendingUpdates_.push_back(std::move(update));
     if (!ticking_) collectGarbage();
 }
@@ -146,11 +145,9 @@ void Scheduler::tick(float dt) {
 }
 
 void Scheduler::runUpdates(float dt) {
-    const std::size_t count = updates_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Update& u = *updates_[i];
-        if (!u.alive || u.record->paused || u.scheduledInTick == tickSerial_) continue;
-        u.callback(dt);
+    // Updates scheduled meanwhile wait in pendingUpdates_.
+    for (const auto& u : updates_) {
+        if (u->alive && !u->record->paused) u->callback(dt);
     }
 }
 

@@ -135,6 +135,20 @@ TEST(Scheduler, WhatIsScheduledDuringATickFirstTicksAtTheNext) {
     s.tick(kFrame);  // their clocks start
     s.tick(kFrame);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "later", "b"}));
+
+    // So with updates, even one that would run after the update that schedules it.
+    calls.clear();
+    int c = 0, d = 0;
+    s.scheduleUpdate(&c, 0, [&](float) {
+        calls.push_back("c");
+        s.scheduleUpdate(&d, 1, [&](float) { calls.push_back("d"); }, false);
+    }, false);
+    s.unscheduleAllForTarget(&a);
+    s.unscheduleAllForTarget(&b);
+    s.tick(kFrame);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c"}));
+    s.tick(kFrame);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c", "c", "d"}));
 }
 
 TEST(Scheduler, ATargetDroppedAndMadeAgainAtTheSameAddressStartsAfresh) {
