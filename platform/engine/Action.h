@@ -1,8 +1,6 @@
 #pragma once
 // Timed actions: an action changes its target node a little at every frame until done.
 
-#include <memory>
-
 namespace engine {
 
 class Node;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/Event.h"
-
 namespace engine {
 
 void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority) {

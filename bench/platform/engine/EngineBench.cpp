@@ -2,9 +2,7 @@
 // sprites of one texture at 480 x 320, alone and batched, on the software renderer and,
 // where SDL_VIDEODRIVER=offscreen gives one, GL.
 
-#include <cstdlib>
 #include <memory>
-#include <vector>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
