@@ -33,7 +33,10 @@ bool Director::setDirectorType(DirectorType type) {
     if (!MainLoop::isAvailable(type)) return false;
     Director* director = sharedDirector();
     director->type_ = type;
-    director->restartLoop();
+    if (director->loop_) {
+        director->loop_.reset();
+        director->loop_ = director->makeLoop();
+    }
     return true;
 }
 
@@ -52,13 +55,11 @@ ui::Size Director::winSizeInPixels() const {
 
 void Director::setAnimationInterval(double seconds) {
     animationInterval_ = seconds;
-    restartLoop();
+    if (loop_) loop_->setInterval(seconds);
 }
 
-void Director::restartLoop() {
-    if (!loop_) return;
-    loop_.reset();
-    loop_ = MainLoop::make(type_, animationInterval_, [this] { drawScene(); });
+std::unique_ptr<MainLoop> Director::makeLoop() {
+    return MainLoop::make(type_, animationInterval_, [this] { drawScene(); });
 }
 
 void Director::runWithScene(std::shared_ptr<Scene> scene) {
@@ -90,7 +91,7 @@ void Director::stopAnimation() { loop_.reset(); }
 void Director::startAnimation() {
     if (loop_) return;
     lastUpdate_ = ui::Clock::now();
-    loop_ = MainLoop::make(type_, animationInterval_, [this] { drawScene(); });
+    loop_ = makeLoop();
 }
 
 void Director::purgeCachedData() { TextureCache::sharedTextureCache().removeUnusedTextures(); }

@@ -101,7 +101,7 @@ private:
     void calculateDeltaTime();
     void setNextScene();
     void drawFrame();
-    void restartLoop();
+    std::unique_ptr<MainLoop> makeLoop();
 
     // Declared first, destroyed last: nodes reach them as they go.
     Scheduler scheduler_;

@@ -15,11 +15,16 @@ namespace {
 
 class TimerLoop : public MainLoop {
 public:
-    TimerLoop(double interval, std::function<void()> frame)
-        : timer_(ui::Timer::scheduledTimer(interval, true, [frame = std::move(frame)](ui::Timer&) { frame(); })) {}
+    TimerLoop(double interval, std::function<void()> frame) : frame_(std::move(frame)) { setInterval(interval); }
     ~TimerLoop() override { timer_->invalidate(); }
 
+    void setInterval(double interval) override {
+        if (timer_) timer_->invalidate();
+        timer_ = ui::Timer::scheduledTimer(interval, true, [this](ui::Timer&) { frame_(); });
+    }
+
 private:
+    std::function<void()> frame_;
     std::shared_ptr<ui::Timer> timer_;
 };
 
@@ -28,13 +33,17 @@ private:
 class DisplayLinkLoop : public MainLoop {
 public:
     DisplayLinkLoop(double interval, std::function<void()> frame) : frame_(std::move(frame)) {
-        const int frameInterval = std::max(1, int(std::floor(interval * 60.0)));
-        minimumPeriod_ = frameInterval / 60.0 - kJitter;
         link_ = ui::DisplayLink::displayLinkWithCallback([this](ui::DisplayLink&) { refresh(); });
-        link_->setFrameInterval(frameInterval);
+        setInterval(interval);
         link_->addToRunLoop();
     }
     ~DisplayLinkLoop() override { link_->invalidate(); }
+
+    void setInterval(double interval) override {
+        const int frameInterval = std::max(1, int(std::floor(interval * 60.0)));
+        minimumPeriod_ = frameInterval / 60.0 - kJitter;
+        link_->setFrameInterval(frameInterval);
+    }
 
 private:
     static constexpr double kJitter = 0.002;

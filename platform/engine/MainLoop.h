@@ -16,6 +16,9 @@ public:
     static std::unique_ptr<MainLoop> make(DirectorType type, double interval, std::function<void()> frame);
     // Whether the kind can run here.
     static bool isAvailable(DirectorType type);
+
+    // Calls frame() at the new interval from now on; may be called from inside frame().
+    virtual void setInterval(double interval) = 0;
 };
 
 }  // namespace engine

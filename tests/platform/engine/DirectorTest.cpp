@@ -206,6 +206,11 @@ TEST_F(DirectorTest, TheTimerLoopDrawsAtTheAnimationIntervalAndStopsAndStarts) {
     EXPECT_EQ(s.times.size(), 7u);
 }
 
+struct DrawCounter : Node {
+    int drawn = 0;
+    void draw(engine::Renderer&, const engine::AffineTransform&) override { ++drawn; }
+};
+
 TEST_F(DirectorTest, TheDisplayLinkIsRefusedWithoutVsyncAndNeverPassesSixtyFramesASecond) {
     ui::RunLoop::main().setDisplayRefreshOverride(false);
     EXPECT_FALSE(Director::setDirectorType(DirectorType::DisplayLink));
@@ -233,13 +238,18 @@ TEST_F(DirectorTest, TheDisplayLinkIsRefusedWithoutVsyncAndNeverPassesSixtyFrame
     s.times.clear();
     refresh(60, 60.0);
     EXPECT_EQ(s.times.size(), 30u);
-    director()->pause();
-    int before = 0;
-    auto counter = Node::node();
+
+    // Paused from inside a frame, as the game does: a frame every 15th refresh, no timers.
+    auto counter = Node::node<DrawCounter>();
+    counter->schedule([](float) { director()->pause(); }, 0.0f, "pause");
     director()->runningScene()->addChild(counter);
-    before = int(s.times.size());
+    refresh(4, 60.0);  // the pause timer's clock starts, then it fires
+    ASSERT_TRUE(director()->isPaused());
+    const std::size_t before = s.times.size();
+    counter->drawn = 0;
     refresh(60, 60.0);
-    EXPECT_EQ(int(s.times.size()), before);  // no timers while paused
+    EXPECT_EQ(counter->drawn, 4);
+    EXPECT_EQ(s.times.size(), before);
 }
 
 TEST_F(DirectorTest, EndExitsAndCleansTheSceneStopsTheLoopAndRestoresTheInterval) {
