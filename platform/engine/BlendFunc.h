@@ -19,7 +19,6 @@ struct BlendFunc {
 
 inline constexpr BlendFunc kBlendFuncDefault{BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
 inline constexpr BlendFunc kBlendFuncMultiply{BlendFactor::DstColor, BlendFactor::Zero};
-inline constexpr BlendFunc kBlendFuncAdditive{BlendFactor::SrcAlpha, BlendFactor::One};
 
 // The SDL blend mode that draws a straight-alpha texture the way the function draws its
 // premultiplied form. The common functions map to SDL's standard modes, which every
