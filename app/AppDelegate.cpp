@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
 
-#include "app/GameState.h"
+#include "state/GameState.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/sound/SoundEngine.h"

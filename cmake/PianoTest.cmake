@@ -3,9 +3,8 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-add_library(piano_test_main STATIC
-  ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp ${CMAKE_SOURCE_DIR}/tests/support/TemporaryBundle.cpp)
-target_link_libraries(piano_test_main PUBLIC GTest::gtest GTest::gmock foundation)
+add_library(piano_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
+target_link_libraries(piano_test_main PUBLIC GTest::gtest GTest::gmock piano_test_support)
 
 function(piano_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
+#include "state/GameState.h"
 #include "platform/foundation/Format.h"
 #include "platform/sound/SoundEngine.h"
 

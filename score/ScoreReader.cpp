@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/GameState.h"
+#include "state/GameState.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileData.h"
 #include "platform/foundation/Log.h"

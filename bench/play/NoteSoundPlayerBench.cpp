@@ -8,7 +8,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/sound/SoundEngine.h"
 #include "play/PianoGameScene.h"
-#include "tests/platform/sound/SampleFiles.h"
+#include "tests/support/SampleFiles.h"
 
 using sound::SoundEngine;
 

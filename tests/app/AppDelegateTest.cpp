@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/GameState.h"
+#include "state/GameState.h"
 #include "platform/foundation/Log.h"
 #include "platform/sound/SoundEngine.h"
-#include "tests/platform/sound/RecordingEffectPlayer.h"
+#include "tests/support/RecordingEffectPlayer.h"
 #include "tests/support/TemporaryBundle.h"
 
 using sound::SoundEngine;

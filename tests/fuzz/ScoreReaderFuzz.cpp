@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "app/GameState.h"
+#include "state/GameState.h"
 #include "platform/foundation/Log.h"
 #include "score/ScoreReader.h"
 #include "platform/foundation/Utf8.h"

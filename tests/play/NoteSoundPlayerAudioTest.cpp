@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "app/GameState.h"
+#include "state/GameState.h"
 #include "platform/sound/SoundEngine.h"
 #include "play/PianoGameScene.h"
-#include "tests/platform/sound/AudioAnalysis.h"
-#include "tests/platform/sound/LoopbackRender.h"
-#include "tests/platform/sound/SampleFiles.h"
+#include "tests/support/AudioAnalysis.h"
+#include "tests/support/LoopbackRender.h"
+#include "tests/support/SampleFiles.h"
 
 using sound::kSoundFailure;
 using sound::SoundEngine;

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <memory>
 
-#include "app/GameState.h"
+#include "state/GameState.h"
 #include "platform/sound/SoundEngine.h"
 #include "play/PianoGameScene.h"
-#include "tests/platform/sound/RecordingEffectPlayer.h"
+#include "tests/support/RecordingEffectPlayer.h"
 
 using sound::kSoundFailure;
 using sound::testing::RecordingEffectPlayer;

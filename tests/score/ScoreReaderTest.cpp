@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
+#include "state/GameState.h"
 #include "platform/foundation/Log.h"
 #include "score/ScoreReader.h"
 #include "tests/support/TemporaryBundle.h"

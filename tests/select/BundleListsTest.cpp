@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "app/GameState.h"
+#include "state/GameState.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"

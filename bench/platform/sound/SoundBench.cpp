@@ -14,7 +14,7 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/sound/SoundEngine.h"
-#include "tests/platform/sound/SampleFiles.h"
+#include "tests/support/SampleFiles.h"
 
 using sound::SoundEngine;
 using sound::testing::kSampleFiles;

@@ -9,7 +9,7 @@
 #include "platform/engine/Texture2D.h"
 #include "platform/ui/ApplicationDelegate.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/TestDriver.h"
+#include "tests/support/TestDriver.h"
 #include "platform/ui/Touch.h"
 #include "platform/ui/Window.h"
 

@@ -11,11 +11,11 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/sound/SoundEngine.h"
-#include "tests/platform/sound/AudioAnalysis.h"
+#include "tests/support/AudioAnalysis.h"
 #include "tests/support/TemporaryBundle.h"
-#include "tests/platform/sound/LoopbackRender.h"
-#include "tests/platform/sound/RecordingEffectPlayer.h"
-#include "tests/platform/sound/SampleFiles.h"
+#include "tests/support/LoopbackRender.h"
+#include "tests/support/RecordingEffectPlayer.h"
+#include "tests/support/SampleFiles.h"
 
 namespace fs = std::filesystem;
 using sound::kSoundFailure;

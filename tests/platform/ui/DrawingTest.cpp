@@ -15,7 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/TestDriver.h"
+#include "tests/support/TestDriver.h"
 #include "platform/ui/TextCache.h"
 #include "platform/ui/Window.h"
 

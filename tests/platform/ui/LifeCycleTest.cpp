@@ -7,7 +7,7 @@
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/TestDriver.h"
+#include "tests/support/TestDriver.h"
 #include "platform/ui/ViewController.h"
 
 namespace ui {

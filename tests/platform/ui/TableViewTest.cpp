@@ -5,7 +5,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TestDriver.h"
+#include "tests/support/TestDriver.h"
 #include "platform/ui/Window.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/TestDriver.h"
+#include "tests/support/TestDriver.h"
 #include "platform/ui/Window.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "app/GameState.h"
+#include "state/GameState.h"
 
 std::int32_t GAME_MODE;
 std::int32_t PRACTICE_MODE;
