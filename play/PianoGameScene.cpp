@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "state/GameState.h"
+#include "platform/engine/Scene.h"
 #include "platform/foundation/Format.h"
 #include "platform/sound/SoundEngine.h"
 
@@ -43,4 +44,8 @@ std::uint32_t PianoGameScene::getPlayNote_byName(int note, float volume) {
     const float pitch = std::pow(2.0f, d / 12.0f);
     return sound::SoundEngine::shared().playEffect(foundation::StringWithFormat("%@.caf", *name), pitch, 0.0f,
                                                    volume);
+}
+
+std::shared_ptr<engine::Scene> PianoGameScene::returnScene(const std::string&) {
+    return engine::Node::node<engine::Scene>();
 }
