@@ -47,7 +47,8 @@ Sections GroupIntoSections(const foundation::Array& entries) {
     for (const foundation::Value& entry : entries) {
         const std::string* path = entry["path"].string();
         const std::int8_t letter = FirstLetter(path ? std::string_view(*path) : std::string_view());
-        std::string title = foundation::StringWithFormat("%c", static_cast<int>(letter));
+        // A byte 0 ends the conversion's text: an empty title.
+        std::string title = letter ? foundation::StringWithFormat("%c", static_cast<int>(letter)) : std::string();
         if (out.titles.empty() || title != out.titles.back()) {  // a new run
             out.titles.push_back(std::move(title));
             out.rows.emplace_back();

@@ -29,7 +29,8 @@ struct Sections {
     std::vector<std::string> titles;
     std::vector<foundation::Array> rows;
 };
-// The runs of entries whose paths give equal titles, in list order.
+// The runs of entries whose paths give equal titles, in list order. A title is the "%c" text
+// of the path's first letter: a byte 0x80 to 0xFF its Latin-1 character, a byte 0 empty.
 Sections GroupIntoSections(const foundation::Array& entries);
 
 }  // namespace melody_lists

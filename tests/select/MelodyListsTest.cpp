@@ -91,10 +91,11 @@ TEST_F(MelodyLists, OneEntryOneSectionAndCaseCounts) {
 }
 
 TEST_F(MelodyLists, NonAsciiPathsGroupByTheLowByte) {
-    write("m.plist", melodies({"中.pm", "空.pm", "z.pm", "小.pm", "\xC3\xA9.pm", "\xC3\xA9t\xC3\xA9.pm"}));
+    // U+00E9 and U+0100 end in the bytes 0xE9 and 0: the Latin-1 é, and an empty title.
+    write("m.plist", melodies({"中.pm", "空.pm", "z.pm", "小.pm", "\xC3\xA9.pm", "\xC3\xA9t\xC3\xA9.pm", "\xC4\x80.pm"}));
     c_.loadData("m");
-    EXPECT_EQ(titles(), (Strings{"-", "z", "\x0F", foundation::StringWithFormat("%c", -23)}));
-    EXPECT_EQ(rows(), (std::vector<std::size_t>{1, 2, 1, 2}));
+    EXPECT_EQ(titles(), (Strings{"-", "z", "\x0F", "\xC3\xA9", ""}));
+    EXPECT_EQ(rows(), (std::vector<std::size_t>{1, 2, 1, 2, 1}));
 }
 
 TEST_F(MelodyLists, MissingOrNonDictionaryListsAreEmpty) {
