@@ -1,7 +1,6 @@
 #pragma once
 // The debug log: one line per call on standard error, from a format string (see Format.h).
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>

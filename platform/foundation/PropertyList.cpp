@@ -2,7 +2,10 @@
 
 #include <plist/plist.h>
 
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "platform/foundation/FileData.h"
 
@@ -11,6 +14,22 @@ namespace foundation {
 namespace {
 
 Value convert(plist_t node, int depth);
+
+// A dictionary key's text, read in place. libplist 2.2's own key readers copy it out and abort on
+// a key holding a 0 byte, which a binary list stores as UTF-16; its public string reader takes
+// string nodes only. So this reads the node's value record as libplist 2.2 lays it out: the
+// node's fourth word points at {text, length, type}. Nothing when the record is not a key's.
+std::optional<std::string> keyText(plist_t key) {
+    struct Record {
+        const char* text;
+        std::uint64_t length;
+        plist_type type;
+    };
+    if (!key || plist_get_node_type(key) != PLIST_KEY) return std::nullopt;
+    const auto* record = static_cast<const Record*>(static_cast<void* const*>(key)[3]);
+    if (!record || record->type != PLIST_KEY || !record->text) return std::nullopt;
+    return std::string(record->text, static_cast<std::size_t>(record->length));
+}
 
 Value convertArray(plist_t node, int depth) {
     auto array = std::make_shared<Array>();
@@ -26,15 +45,10 @@ Value convertDictionary(plist_t node, int depth) {
     plist_dict_new_iter(node, &it);
     if (!it) return Value(std::shared_ptr<const Dictionary>(std::move(dict)));
     for (;;) {
-        char* key = nullptr;
         plist_t item = nullptr;
-        plist_dict_next_item(node, it, &key, &item);
-        if (!item) {
-            free(key);
-            break;
-        }
-        if (key) (*dict)[key] = convert(item, depth + 1);
-        free(key);
+        plist_dict_next_item(node, it, nullptr, &item);
+        if (!item) break;
+        if (auto key = keyText(plist_dict_item_get_key(item))) (*dict)[*key] = convert(item, depth + 1);
     }
     free(it);
     return Value(std::shared_ptr<const Dictionary>(std::move(dict)));

@@ -12,6 +12,7 @@
 
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
+#include "platform/sound/LibraryLogSilencer.h"
 
 namespace sound {
 
@@ -22,7 +23,7 @@ namespace {
 constexpr unsigned kVoiceBits = 8;
 constexpr std::uint32_t kVoiceMask = (1u << kVoiceBits) - 1;
 constexpr std::uint32_t kMaxSerial = (0xFFFFFFFFu >> kVoiceBits) - 1;
-static_assert(SoundEngine::kVoiceCount <= (1 << kVoiceBits));
+static_assert(SoundEngine::kSourceCount <= (1 << kVoiceBits));
 
 // The longest sample we decode (10 minutes at 48 kHz): guards against absurd headers.
 constexpr sf_count_t kMaxSamples = sf_count_t{48000} * 600;
@@ -46,9 +47,12 @@ void SoundEngine::setShared(std::shared_ptr<EffectPlayer> player) { sharedSlot()
 
 SoundEngine::SoundEngine(Output output) {
     bool open = false;
-    if (output == Output::Default) open = openDevice();
-    if (!open && output != Output::Off) open = openLoopback();
-    if (open) setUpVoices();
+    {
+        LibraryLogSilencer quiet;
+        if (output == Output::Default) open = openDevice();
+        if (!open && output != Output::Off) open = openLoopback();
+        if (open) setUpVoices();
+    }
 
     if (!open) {
         foundation::Log(output == Output::Off ? "Sound: off" : "Sound: no output device, sound is off");
@@ -148,7 +152,7 @@ void SoundEngine::setUpVoices() {
         }
     }
     alGetError();
-    for (int i = 0; i < kVoiceCount; ++i) {
+    for (int i = 0; i < kSourceCount; ++i) {
         ALuint source = 0;
         alGenSources(1, &source);
         if (alGetError() != AL_NO_ERROR) break;
@@ -232,19 +236,35 @@ unsigned SoundEngine::loadBuffer(const std::string& file) {
 void SoundEngine::preloadEffect(const std::string& file) { loadBuffer(file); }
 
 int SoundEngine::takeVoice() {
-    const int count = static_cast<int>(voices_.size());
-    // The next idle voice after the one used last, so that ids stay valid as long as they can...
-    for (int i = 0; i < count; ++i) {
-        int v = (nextVoice_ + i) % count;
-        ALint state = AL_STOPPED;
-        alGetSourcei(voices_[v].source, AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING && state != AL_PAUSED) return v;
+    // Of the voices that do not sound, the one least recently started or faded, so that ids
+    // stay valid as long as they can and a fade is long over when its source is taken again.
+    int free = -1, oldestSounding = -1, sounding = 0;
+    auto older = [&](int v, int than) { return than < 0 || voices_[v].order < voices_[than].order; };
+    for (int v = 0; v < static_cast<int>(voices_.size()); ++v) {
+        if (!isSounding(voices_[static_cast<std::size_t>(v)])) {
+            if (older(v, free)) free = v;
+        } else {
+            ++sounding;
+            if (older(v, oldestSounding)) oldestSounding = v;
+        }
     }
-    // ...or, with every voice busy, the one started longest ago.
-    int oldest = 0;
-    for (int v = 1; v < count; ++v)
-        if (voices_[v].started < voices_[oldest].started) oldest = v;
-    return oldest;
+    // With kVoiceCount sounding, the one started longest ago fades out on its own source.
+    if (sounding >= kVoiceCount) fadeOut(voices_[static_cast<std::size_t>(oldestSounding)]);
+    return free >= 0 ? free : oldestSounding;
+}
+
+bool SoundEngine::isSounding(const Voice& voice) const {
+    if (voice.id == 0) return false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING || state == AL_PAUSED;
+}
+
+void SoundEngine::fadeOut(Voice& voice) {
+    // The mixer moves a playing source to a new gain over its next period.
+    alSourcef(voice.source, AL_GAIN, 0.0f);
+    voice.id = 0;
+    voice.order = ++order_;
 }
 
 SoundId SoundEngine::playEffect(const std::string& file, float pitch, float pan, float gain) {
@@ -273,8 +293,7 @@ SoundId SoundEngine::playEffect(const std::string& file, float pitch, float pan,
     }
     serial_ = serial_ >= kMaxSerial ? 1 : serial_ + 1;
     voice.id = (serial_ << kVoiceBits) | static_cast<std::uint32_t>(v);
-    voice.started = ++plays_;
-    nextVoice_ = (v + 1) % static_cast<int>(voices_.size());
+    voice.order = ++order_;
     return voice.id;
 }
 
@@ -282,25 +301,22 @@ void SoundEngine::stopEffect(SoundId id) {
     if (id == 0 || id == kSoundFailure) return;
     const std::uint32_t v = id & kVoiceMask;
     if (v >= voices_.size() || voices_[v].id != id || !makeCurrent()) return;
-    alSourceStop(voices_[v].source);
+    fadeOut(voices_[v]);
 }
 
 bool SoundEngine::isPlaying(SoundId id) const {
     if (id == 0 || id == kSoundFailure) return false;
     const std::uint32_t v = id & kVoiceMask;
-    if (v >= voices_.size() || voices_[v].id != id || !makeCurrent()) return false;
-    ALint state = AL_STOPPED;
-    alGetSourcei(voices_[v].source, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
+    return v < voices_.size() && voices_[v].id == id && makeCurrent() && isSounding(voices_[v]);
 }
 
 std::vector<float> SoundEngine::renderSamples(std::size_t frames) {
     if (!isLoopback() || frames == 0) return {};
     std::vector<float> out(frames * 2);
-    // In chunks, as a device would, so that no single call overflows ALCsizei.
-    constexpr std::size_t kChunk = 4096;
-    for (std::size_t done = 0; done < frames; done += kChunk) {
-        std::size_t n = std::min(kChunk, frames - done);
+    // Period by period, as a device mixes.
+    constexpr auto kPeriod = static_cast<std::size_t>(kLoopbackPeriod);
+    for (std::size_t done = 0; done < frames; done += kPeriod) {
+        std::size_t n = std::min(kPeriod, frames - done);
         render_(device_, out.data() + done * 2, static_cast<int>(n));
     }
     return out;

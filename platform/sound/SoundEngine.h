@@ -7,9 +7,16 @@
 // way, silent. Creating an engine logs one line saying which.
 //
 // Samples are decoded whole into OpenAL buffers (mixed down to mono, so that pan applies to all
-// of them) and kept under the exact name they were asked for. A pool of kVoiceCount sources
-// plays them; when every voice is busy the one started longest ago is taken. A sound id names a
-// voice and the play that started it, so an id whose voice has moved on stops nothing.
+// of them) and kept under the exact name they were asked for. At most kVoiceCount sounds play at
+// once; when every voice is busy the one started longest ago is taken. A sound id names a voice
+// and the play that started it, so an id whose voice has moved on stops nothing.
+//
+// A sound that is stopped or taken fades out instead of being cut, which would click: its gain
+// goes to 0, which the mixer reaches over its next period (128 frames, about 3 ms), while the new
+// sound starts on another source. Of the sources that do not sound, a play takes the one least
+// recently started or faded, whose fade is long over.
+//
+// Gains above 16 play at 16, OpenAL Soft's limit; the game's stay below 2.55.
 //
 // Latency: the context asks for ALC_REFRESH kRefreshHz; OpenAL Soft 1.19 ignores that attribute
 // and takes its period from its configuration instead, so the build puts an alsoft.conf with
@@ -27,7 +34,7 @@
 
 #include "platform/sound/EffectPlayer.h"
 
-struct ALCdevice_struct;  // ALCdevice and ALCcontext of <AL/alc.h>
+struct ALCdevice_struct;  // OpenAL's ALCdevice and ALCcontext
 struct ALCcontext_struct;
 
 namespace sound {
@@ -41,7 +48,10 @@ public:
     };
 
     static constexpr int kVoiceCount = 32;
+    // Sources: the sounding voices, and as many again fading out.
+    static constexpr int kSourceCount = 2 * kVoiceCount;
     static constexpr int kLoopbackRate = 44100;
+    static constexpr int kLoopbackPeriod = 128;  // frames per mix, the period alsoft.conf sets
     static constexpr int kRefreshHz = 250;
 
     // The shared instance, made with Output::Default at the first call.
@@ -80,7 +90,7 @@ private:
     struct Voice {
         unsigned source = 0;
         SoundId id = 0;
-        std::uint64_t started = 0;  // order of the plays, to find the oldest
+        std::uint64_t order = 0;  // when it started sounding or fading, to find the oldest
     };
 
     bool adopt(ALCdevice_struct* device, const int* attributes);  // makes its context, else closes it
@@ -90,6 +100,8 @@ private:
     bool makeCurrent() const;
     unsigned loadBuffer(const std::string& file);  // 0 when it cannot be loaded
     int takeVoice();
+    bool isSounding(const Voice& voice) const;  // started by a play that still plays
+    void fadeOut(Voice& voice);
 
     ALCdevice_struct* device_ = nullptr;
     ALCcontext_struct* context_ = nullptr;
@@ -99,9 +111,8 @@ private:
 
     std::unordered_map<std::string, unsigned> buffers_;
     std::vector<Voice> voices_;
-    int nextVoice_ = 0;
     std::uint32_t serial_ = 0;
-    std::uint64_t plays_ = 0;
+    std::uint64_t order_ = 0;
 };
 
 }  // namespace sound

@@ -9,6 +9,7 @@
 #include "state/GameState.h"
 #include "platform/sound/SoundEngine.h"
 #include "play/PianoGameScene.h"
+#include "tests/play/NoteSoundCases.h"
 #include "tests/support/AudioAnalysis.h"
 #include "tests/support/LoopbackRender.h"
 #include "tests/support/SampleFiles.h"
@@ -88,7 +89,6 @@ TEST_F(NoteSoundPlayerAudioTest, AMissingSampleGivesTheEnginesFailureResult) {
 }
 
 TEST_F(NoteSoundPlayerAudioTest, EveryNoteSoundsAtItsTruePitch) {
-    for (int note : {37, 40, 41, 52, 60, 61, 62, 69, 84, 85, 96, 97, 108}) {
-        EXPECT_TRUE(soundsAtNote(channel(renderNote(note, 1.0f, 0.5), 0), note, kRate)) << note;
-    }
+    for (const auto& c : note_sound_cases::kCases)
+        EXPECT_TRUE(soundsAtNote(channel(renderNote(c.note, 1.0f, 0.5), 0), c.note, kRate)) << c.note;
 }

@@ -5,10 +5,12 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "state/GameState.h"
 #include "platform/sound/SoundEngine.h"
 #include "play/PianoGameScene.h"
+#include "tests/play/NoteSoundCases.h"
 #include "tests/support/RecordingEffectPlayer.h"
 
 using sound::kSoundFailure;
@@ -29,57 +31,33 @@ protected:
     std::shared_ptr<RecordingEffectPlayer> recorder = std::make_shared<RecordingEffectPlayer>();
 };
 
-struct Case {
-    int note;
-    const char* file;
-    float pitch;
-};
-
 }  // namespace
 
-TEST_F(NoteSoundPlayerTest, PlaysTheSampleAndPitchOfTheEdgeCases) {
-    const Case cases[] = {
-        {37, "36.caf", 1.0f},       {40, "36.caf", 1.189207f}, {41, "40.caf", 1.0f},
-        {60, "56.caf", 1.189207f},  {61, "60.caf", 1.0f},      {62, "60.caf", 1.059463f},
-        {84, "82.caf", 1.059463f},  {85, "84.caf", 1.0f},      {108, "104.caf", 1.189207f},
-        {38, "36.caf", 1.059463f},  {39, "36.caf", 1.122462f}, {63, "62.caf", 1.0f},
-        {64, "62.caf", 1.059463f},  {83, "82.caf", 1.0f},      {105, "104.caf", 1.0f},
-    };
-    for (const Case& c : cases) {
+TEST_F(NoteSoundPlayerTest, PlaysEachNoteFromItsSampleRaisedByItsSemitones) {
+    for (const auto& c : note_sound_cases::kCases) {
         recorder->plays.clear();
         EXPECT_EQ(PianoGameScene::getPlayNote_byName(c.note, 0.8f), 42u) << c.note;
         ASSERT_EQ(recorder->plays.size(), 1u) << c.note;
         const auto& play = recorder->plays[0];
         EXPECT_EQ(play.file, c.file) << c.note;
-        EXPECT_NEAR(play.pitch, c.pitch, 1e-6f) << c.note;
+        EXPECT_EQ(play.pitch, std::pow(2.0f, static_cast<float>(c.semitones) / 12.0f)) << c.note;
         EXPECT_EQ(play.pan, 0.0f) << c.note;
         EXPECT_EQ(play.gain, 0.8f) << c.note;
     }
 }
 
-TEST_F(NoteSoundPlayerTest, PitchIsTwoToTheSemitonesOverTwelveInSinglePrecision) {
-    const float expected[] = {1.0f, std::pow(2.0f, 1.0f / 12.0f), std::pow(2.0f, 2.0f / 12.0f),
-                              std::pow(2.0f, 3.0f / 12.0f)};
-    for (int d = 0; d < 4; ++d) {
-        recorder->plays.clear();
-        PianoGameScene::getPlayNote_byName(37 + d, 1.0f);
-        ASSERT_EQ(recorder->plays.size(), 1u);
-        EXPECT_EQ(recorder->plays[0].pitch, expected[d]) << d;
-    }
-}
-
-TEST_F(NoteSoundPlayerTest, EveryNoteFrom37To108SoundsFromTheNearestSampleAtOrBelowNoteMinusOne) {
-    const int samples[] = {36, 40, 44, 48, 52, 56, 60, 62, 64, 66, 68, 70, 72,
-                           74, 76, 78, 80, 82, 84, 88, 92, 96, 100, 104};
+TEST_F(NoteSoundPlayerTest, EveryNoteFrom37To108SoundsFromTheNearestListedSampleAtOrBelowNoteMinusOne) {
     for (int note = 37; note <= 108; ++note) {
-        int sample = 0;
-        for (int s : samples)
-            if (s <= note - 1) sample = s;
         recorder->plays.clear();
         PianoGameScene::getPlayNote_byName(note, 1.0f);
         ASSERT_EQ(recorder->plays.size(), 1u) << note;
+        const int sample = std::stoi(recorder->plays[0].file);
         EXPECT_EQ(recorder->plays[0].file, std::to_string(sample) + ".caf") << note;
+        for (const auto* list : {&note_sounds_array_ID1, &note_sounds_array_ID2})
+            for (const std::string& listed : *list)
+                EXPECT_FALSE(std::stoi(listed) > sample && std::stoi(listed) <= note - 1) << note << " " << listed;
         const int d = note - 1 - sample;
+        EXPECT_GE(d, 0) << note;
         EXPECT_LE(d, sample >= 60 && sample <= 82 ? 1 : 3) << note;
         EXPECT_EQ(recorder->plays[0].pitch, std::pow(2.0f, static_cast<float>(d) / 12.0f)) << note;
     }

@@ -99,11 +99,13 @@ INSTANTIATE_TEST_SUITE_P(Bytes, ScoreReaderFixtures, ::testing::ValuesIn(kFixtur
                              return name;
                          });
 
-TEST(ScoreReader, DifficultyIsSinglePrecision) {
+TEST(ScoreReader, DifficultyIsTheFloatNearestToTheLastByteOverTen) {
     foundation::LogCapture log;
-    Bytes bytes = ab + nl + Bytes{7, 30, 7};
-    ScoreReader reader{std::span<const std::uint8_t>(bytes)};
-    EXPECT_EQ(reader.diffculty(), 7.0f / 10.0f);
+    for (int last = 0; last <= 255; ++last) {
+        Bytes bytes = ab + nl + Bytes{7, 30, static_cast<std::uint8_t>(last)};
+        ScoreReader reader{std::span<const std::uint8_t>(bytes)};
+        EXPECT_EQ(reader.diffculty(), static_cast<float>(last / 10.0)) << last;
+    }
 }
 
 class ScoreReaderFile : public ::testing::Test {

@@ -1,5 +1,6 @@
-// The sound-effect engine: preloading the 24 samples (at most 100 ms), one play call (at most
-// 20 us) and the output latency (at most 10 ms where the device allows it).
+// The sound-effect engine: preloading the 24 samples (at most 100 ms), one play call with a free
+// voice and with every voice busy (at most 20 us each) and the output latency (at most 10 ms).
+// The report says whether each limit was met.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/support/LimitReporter.h"
 #include "platform/foundation/Log.h"
 #include "platform/sound/SoundEngine.h"
 #include "tests/support/SampleFiles.h"
@@ -44,8 +46,8 @@ void BM_PreloadAll24Samples(benchmark::State& state) {
 }
 BENCHMARK(BM_PreloadAll24Samples)->Unit(benchmark::kMillisecond);
 
-// Nothing renders the loopback device here, so after the first 32 plays every voice is busy and
-// each play takes the oldest: the dearest path.
+// The busy case: nothing renders the loopback device here, so after the first 32 plays every
+// voice is busy and each play fades the oldest out and starts on another source: the dearest path.
 void BM_PlayEffect_AllVoicesBusy(benchmark::State& state) {
     auto engine = loopbackEngine(true);
     for (auto _ : state) benchmark::DoNotOptimize(engine->playEffect("64.caf", 1.059463f, 0.0f, 1.0f));
@@ -53,8 +55,8 @@ void BM_PlayEffect_AllVoicesBusy(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayEffect_AllVoicesBusy)->Unit(benchmark::kMicrosecond);
 
-// A play with idle voices to take, stopped again untimed.
-void BM_PlayEffect_VoiceIdle(benchmark::State& state) {
+// The free-voice case: each sound is stopped again untimed, so no play takes a sounding voice.
+void BM_PlayEffect_VoiceFree(benchmark::State& state) {
     auto engine = loopbackEngine(true);
     for (auto _ : state) {
         auto id = engine->playEffect("64.caf", 1.059463f, 0.0f, 1.0f);
@@ -64,7 +66,7 @@ void BM_PlayEffect_VoiceIdle(benchmark::State& state) {
     }
     state.counters["limit_us"] = 20;
 }
-BENCHMARK(BM_PlayEffect_VoiceIdle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayEffect_VoiceFree)->Unit(benchmark::kMicrosecond);
 
 void BM_StopEffect(benchmark::State& state) {
     auto engine = loopbackEngine(true);
@@ -105,6 +107,7 @@ void BM_OutputLatency(benchmark::State& state) {
             engine.playEffect("64.caf", 1.0f, 0.0f, 0.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             state.counters["default_device_ms"] = engine.outputLatency() * 1000.0;
+            state.counters["limit_default_device_ms"] = 10;
             state.SetLabel(engine.deviceName());
         }
 
@@ -117,15 +120,15 @@ void BM_OutputLatency(benchmark::State& state) {
             ALCint refresh = 0;
             alcGetIntegerv(device, ALC_REFRESH, 1, &refresh);
             state.counters["null_device_ms"] = static_cast<double>(ns) / 1e6;
+            state.counters["limit_null_device_ms"] = 10;
             state.counters["null_device_period_ms"] = refresh > 0 ? 1000.0 / refresh : 0.0;
             if (context) alcDestroyContext(context);
             alcCloseDevice(device);
         }
     }
-    state.counters["limit_ms"] = 10;
 }
 BENCHMARK(BM_OutputLatency)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PIANO_BENCHMARK_MAIN();

@@ -60,6 +60,20 @@ TEST(PropertyList, StringHoldingAZeroByteIsReadWhole) {
     EXPECT_EQ(v["k"].string()->size(), 3u);
 }
 
+TEST(PropertyList, BinaryKeyHoldingAZeroByteIsReadWhole) {
+    // bplist00 of {"中\0": "v", "k": "w"}: a non-ASCII key is stored as UTF-16 and can hold U+0000.
+    const std::uint8_t bin[] = {
+        'b', 'p', 'l', 'i', 's', 't', '0', '0', 0xD2, 0x01, 0x02, 0x03, 0x04, 0x62, 0x4E, 0x2D, 0x00, 0x00, 0x51,
+        0x6B, 0x51, 0x76, 0x51, 0x77, 0x08, 0x0D, 0x12, 0x14, 0x16, 0,    0,    0,    0,    0,    0,    1,    1,
+        0,    0,    0,    0,    0,    0,    0,    5,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+        0,    0,    0,    0,    0,    0x18};
+    Value v = PropertyListFromData(bin);
+    ASSERT_TRUE(v.dictionary());
+    EXPECT_EQ(v.dictionary()->size(), 2u);
+    EXPECT_EQ(*v[std::string("中") + '\0'].string(), "v");
+    EXPECT_EQ(*v["k"].string(), "w");
+}
+
 TEST(PropertyList, MalformedOrNonDictionaryReadsAsNothing) {
     EXPECT_TRUE(PropertyListFromData(bytesOf("<plist><dict><key>a</key>")).isNull());
     EXPECT_TRUE(PropertyListFromData({}).isNull());

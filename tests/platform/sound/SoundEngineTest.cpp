@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/foundation/Log.h"
 #include "platform/sound/SoundEngine.h"
@@ -38,6 +41,36 @@ protected:
     const fs::path& root_ = bundle_.root();
 };
 
+// The largest change from one frame to the next in the left channel.
+double largestStep(const std::vector<float>& stereo) {
+    double step = 0.0;
+    for (std::size_t i = 2; i < stereo.size(); i += 2)
+        step = std::max(step, std::fabs(static_cast<double>(stereo[i]) - stereo[i - 2]));
+    return step;
+}
+
+// Plays 36.caf into its sustain and on to a frame near its peak, then ends it by `cut`: the
+// frames around the cut must step by no more than the sound's own frames do.
+template <typename Cut>
+void expectFadeOut(SoundEngine& engine, Cut cut) {
+    SoundId id = engine.playEffect("36.caf", 1.0f, 0.0f, 1.0f);
+    ASSERT_NE(id, kSoundFailure);
+    engine.renderSamples(frames(0.1));
+    const std::vector<float> sustain = engine.renderSamples(frames(0.2));
+    const double own = largestStep(sustain);
+    const double high = 0.8 * peak(channel(std::vector<float>(sustain.end() - 2048, sustain.end()), 0));
+    std::vector<float> around = engine.renderSamples(8);
+    for (int i = 0; i < 1000 && std::fabs(around[around.size() - 2]) < high; ++i) around = engine.renderSamples(8);
+    ASSERT_GE(std::fabs(around[around.size() - 2]), high);
+    ASSERT_GT(high, 2.0 * own);  // so that a cut to 0 would show
+    cut(id);
+    for (float v : engine.renderSamples(frames(0.05))) around.push_back(v);
+    EXPECT_FALSE(engine.isPlaying(id));
+    EXPECT_LE(largestStep(around), own);
+    // Silent within a few milliseconds.
+    EXPECT_EQ(peak(std::vector<float>(around.end() - 2 * frames(0.04), around.end())), 0.0);
+}
+
 }  // namespace
 
 TEST(SoundEngineSetUp, LoopbackEngineIsOnAndLogsOneLine) {
@@ -60,6 +93,22 @@ TEST(SoundEngineSetUp, DefaultSetUpFallsBackToTheLoopbackDeviceWithoutASoundCard
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("no output device"), std::string::npos) << log.lines()[0];
     EXPECT_NE(engine.playEffect("36.caf", 1.0f, 0.0f, 1.0f), kSoundFailure);
+}
+
+// Each case in a fresh process (a death test's child, run anew), so that OpenAL Soft picks its
+// backends again: ALSA, which on a machine without a sound card writes lines of its own.
+TEST(SoundEngineSetUp, TheSoundLibrariesOwnLinesShowOnlyWhenAskedFor) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto start = [](bool libraryLog) {
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        if (libraryLog) setenv("PIANO_SOUND_LOG", "1", 1);
+        { SoundEngine engine; }
+        std::exit(0);
+    };
+    EXPECT_EXIT(start(false), ::testing::ExitedWithCode(0), "^Sound: [^\n]*\n$");
+    EXPECT_EXIT(start(true), ::testing::ExitedWithCode(0), "ALSA lib.*\nSound: no output device|^Sound: output device");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(SoundEngineSetUp, SharedInstanceIsMadeAtFirstUseAndCanBeReplaced) {
@@ -134,6 +183,15 @@ TEST_F(SoundEngineTest, StoppingByIdSilencesTheSound) {
     engine.renderSamples(1024);  // the mixer may fade the last frames out
     EXPECT_EQ(peak(engine.renderSamples(frames(0.2))), 0.0);
     engine.stopEffect(id);  // again: nothing left to stop
+}
+
+TEST_F(SoundEngineTest, StoppingOrTakingAVoiceFadesItOutWithoutAClick) {
+    expectFadeOut(engine, [&](SoundId id) { engine.stopEffect(id); });
+    expectFadeOut(engine, [&](SoundId) {
+        // Every other voice busy but silent, then one more play: it takes the sounding voice.
+        for (int i = 1; i < SoundEngine::kVoiceCount; ++i) engine.playEffect("36.caf", 1.0f, 0.0f, 0.0f);
+        EXPECT_NE(engine.playEffect("36.caf", 1.0f, 0.0f, 0.0f), kSoundFailure);
+    });
 }
 
 TEST_F(SoundEngineTest, StoppingNothingIsHarmless) {
