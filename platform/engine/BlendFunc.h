@@ -2,7 +2,7 @@
 // Blend functions as source and destination factors, for textures with premultiplied
 // colours: the default {One, OneMinusSrcAlpha} is ordinary alpha blending.
 
-#include <SDL.h>
+#include <SDL_blendmode.h>
 
 namespace engine {
 

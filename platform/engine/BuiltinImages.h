@@ -1,7 +1,7 @@
 #pragma once
 // The engine's own images, drawn in code: the rain particle and the frame-rate digits.
 
-#include <SDL.h>
+#include <SDL_surface.h>
 
 namespace engine {
 

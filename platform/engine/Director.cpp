@@ -97,6 +97,7 @@ void Director::startAnimation() {
 void Director::purgeCachedData() { TextureCache::sharedTextureCache().removeUnusedTextures(); }
 
 void Director::end() {
+    ++ends_;
     if (runningScene_) {
         runningScene_->onExit();
         runningScene_->cleanup();
@@ -137,8 +138,9 @@ void Director::setNextScene() {
 void Director::drawScene() {
     calculateDeltaTime();
     if (nextScene_) setNextScene();
+    const std::uint64_t ends = ends_;
     if (!paused_) scheduler_.tick(deltaTime_);
-    drawFrame();
+    if (ends_ == ends) drawFrame();
 }
 
 void Director::drawFrame() {

@@ -8,9 +8,10 @@
 // particle steps, then interval timers); then the running scene is drawn, with the
 // frame-rate counter over it.
 
+#include <cstdint>
 #include <memory>
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 #include "platform/engine/ActionManager.h"
 #include "platform/engine/Renderer.h"
@@ -25,9 +26,10 @@ class FrameRateDisplay;
 class MainLoop;
 class Scene;
 
-// Display link: frames on display refreshes, every floor(animation interval x 60)-th, never
-// more than 60 a second; refused where the renderer has no vsync. Timer: frames on a
-// run-loop timer at the animation interval.
+// Display link: frames on display refreshes, paced to the animation interval in whole
+// sixtieths of a second at any refresh rate, never more than 60 a second; refused where the
+// renderer has no vsync. Timer: frames on a run-loop timer at the animation interval.
+// Choosing the kind, stopping the loop and ending are safe from inside a frame.
 enum class DirectorType { Timer, DisplayLink };
 
 // The engine's own orientation; portrait draws unturned.
@@ -86,7 +88,7 @@ public:
     void purgeCachedData();
     void setNextDeltaTimeZero(bool zero) { nextDeltaTimeZero_ = zero; }
     // The running scene exits and is cleaned up, the frame loop stops, the caches empty and
-    // the view is let go.
+    // the view is let go; a frame that ends draws nothing.
     void end();
 
     // One frame (the main loop calls it).
@@ -118,6 +120,8 @@ private:
     bool displayFPS_ = false;
     bool paused_ = false;
     bool nextDeltaTimeZero_ = false;
+    // Counts the calls of end(), so that a frame can tell it has ended.
+    std::uint64_t ends_ = 0;
     double lastUpdate_ = 0.0;
     // The time the scheduler is handed, and the time the frame really took (the counter's).
     float deltaTime_ = 0.0f;

@@ -6,10 +6,11 @@
 
 #include <memory>
 
-#include <SDL.h>
-
 #include "platform/engine/TouchDispatcher.h"
 #include "platform/ui/View.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 namespace engine {
 

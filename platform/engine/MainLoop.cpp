@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/ui/Clock.h"
 #include "platform/ui/DisplayLink.h"
 #include "platform/ui/RunLoop.h"
 #include "platform/ui/Timer.h"
@@ -13,6 +12,9 @@ namespace engine {
 
 namespace {
 
+// The run loop's callbacks hold what they call, so that a loop may go from inside its own
+// frame.
+
 class TimerLoop : public MainLoop {
 public:
     TimerLoop(double interval, std::function<void()> frame) : frame_(std::move(frame)) { setInterval(interval); }
@@ -20,7 +22,7 @@ public:
 
     void setInterval(double interval) override {
         if (timer_) timer_->invalidate();
-        timer_ = ui::Timer::scheduledTimer(interval, true, [this](ui::Timer&) { frame_(); });
+        timer_ = ui::Timer::scheduledTimer(interval, true, [frame = frame_](ui::Timer&) { frame(); });
     }
 
 private:
@@ -28,39 +30,54 @@ private:
     std::shared_ptr<ui::Timer> timer_;
 };
 
-// Fires every frameInterval-th refresh, and skips refreshes that come sooner than
-// frameInterval / 60 s after the last frame, so as never to pass 60 frames a second.
+// Takes the refreshes that fall due: each frame is due one interval after the last one was,
+// and a refresh up to half a refresh period early counts, so any display rate gives the
+// interval's rate. After a stall the beat starts afresh.
+class FramePacer {
+public:
+    explicit FramePacer(std::function<void()> frame) : frame_(std::move(frame)) {}
+
+    // Whole sixtieths of a second, at least one.
+    void setInterval(double interval) { interval_ = std::max(1.0, std::floor(interval * 60.0)) / 60.0; }
+
+    void refresh(double now) {
+        const double period = std::clamp(now - lastRefresh_, 0.0, interval_);
+        lastRefresh_ = now;
+        if (started_) {
+            const double due = beat_ + interval_;
+            if (now < due - period / 2.0) return;
+            beat_ = now - due < interval_ ? due : now;
+        } else {
+            started_ = true;
+            beat_ = now;
+        }
+        frame_();
+    }
+
+private:
+    std::function<void()> frame_;
+    double interval_ = 1.0 / 60.0;
+    double beat_ = 0.0;
+    double lastRefresh_ = 0.0;
+    bool started_ = false;
+};
+
 class DisplayLinkLoop : public MainLoop {
 public:
-    DisplayLinkLoop(double interval, std::function<void()> frame) : frame_(std::move(frame)) {
-        link_ = ui::DisplayLink::displayLinkWithCallback([this](ui::DisplayLink&) { refresh(); });
-        setInterval(interval);
+    DisplayLinkLoop(double interval, std::function<void()> frame)
+        : pacer_(std::make_shared<FramePacer>(std::move(frame))) {
+        pacer_->setInterval(interval);
+        link_ = ui::DisplayLink::displayLinkWithCallback(
+            [pacer = pacer_](ui::DisplayLink& link) { pacer->refresh(link.timestamp()); });
         link_->addToRunLoop();
     }
     ~DisplayLinkLoop() override { link_->invalidate(); }
 
-    void setInterval(double interval) override {
-        const int frameInterval = std::max(1, int(std::floor(interval * 60.0)));
-        minimumPeriod_ = frameInterval / 60.0 - kJitter;
-        link_->setFrameInterval(frameInterval);
-    }
+    void setInterval(double interval) override { pacer_->setInterval(interval); }
 
 private:
-    static constexpr double kJitter = 0.002;
-
-    void refresh() {
-        const double now = ui::Clock::now();
-        if (hasFired_ && now - lastFrame_ < minimumPeriod_) return;
-        hasFired_ = true;
-        lastFrame_ = now;
-        frame_();
-    }
-
-    std::function<void()> frame_;
+    std::shared_ptr<FramePacer> pacer_;
     std::shared_ptr<ui::DisplayLink> link_;
-    double minimumPeriod_ = 0.0;
-    double lastFrame_ = 0.0;
-    bool hasFired_ = false;
 };
 
 }  // namespace

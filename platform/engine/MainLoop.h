@@ -19,6 +19,7 @@ public:
 
     // Calls frame() at the new interval from now on; may be called from inside frame().
     virtual void setInterval(double interval) = 0;
+    // A loop may also be destroyed from inside its own frame().
 };
 
 }  // namespace engine

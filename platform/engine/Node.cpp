@@ -7,6 +7,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EngineView.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/foundation/DebugCheck.h"
 #include "platform/ui/Touch.h"
 
 namespace engine {
@@ -25,8 +26,9 @@ void Node::fitToWindow() {
 }
 
 bool Node::addChild(std::shared_ptr<Node> child, int z, int tag) {
-    if (!child || child->parent_ || child.get() == this) return false;
-    child->tag_ = tag;
+    if (!child) return false;  // one that failed to load
+    if (!DEBUG_CHECK(!child->parent_ && child.get() != this, "a child added twice, or to itself")) return false;
+    if (tag != kNodeTagInvalid) child->tag_ = tag;
     insertChild(child, z);
     if (running_) child->onEnter();
     return true;
@@ -64,29 +66,40 @@ void Node::detachChild(Node* child, bool cleanup) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [child](const std::shared_ptr<Node>& c) { return c.get() == child; });
     std::shared_ptr<Node> keep = *it;
-    if (running_) child->onExit();
+    if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
     children_.erase(std::find(children_.begin(), children_.end(), keep));
 }
 
+template <class F>
+void Node::forEachChildOfNow(F&& f) {
+    const std::vector<std::shared_ptr<Node>> snapshot = children_;
+    for (const auto& child : snapshot) {
+        if (child->parent_ == this) f(*child);
+    }
+}
+
 void Node::onEnter() {
     running_ = true;
-    Director* director = Director::sharedDirector();
-    director->scheduler().resumeTarget(this);
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->onEnter();
+    Director::sharedDirector()->scheduler().resumeTarget(this);
+    forEachChildOfNow([](Node& child) {
+        if (!child.running_) child.onEnter();
+    });
 }
 
 void Node::onExit() {
     running_ = false;
     Director::sharedDirector()->scheduler().pauseTarget(this);
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->onExit();
+    forEachChildOfNow([](Node& child) {
+        if (child.running_) child.onExit();
+    });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->cleanup();
+    forEachChildOfNow([](Node& child) { child.cleanup(); });
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {

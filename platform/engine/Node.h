@@ -74,15 +74,23 @@ public:
 
     Node* parent() const { return parent_; }
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
-    // False when the child is refused (missing, or already has a parent).
+    // False when the child is refused (missing, itself, or already has a parent). With no
+    // tag the child keeps its own.
     virtual bool addChild(std::shared_ptr<Node> child, int z = 0, int tag = kNodeTagInvalid);
     std::shared_ptr<Node> getChildByTag(int tag) const;
+    // The first child with the tag, as a T; nullptr when there is none or it is no T.
+    template <class T>
+    std::shared_ptr<T> getChildByTag(int tag) const {
+        return std::dynamic_pointer_cast<T>(getChildByTag(tag));
+    }
     void removeChild(Node* child, bool cleanup);
     void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParentAndCleanup(bool cleanup);
 
     bool isRunning() const { return running_; }
-    // Entering and leaving the stage, children included.
+    // Entering and leaving the stage, children included. The children are those of when
+    // the walk began: one added meanwhile has entered as it was added, one removed meanwhile
+    // has left as it was removed.
     virtual void onEnter();
     virtual void onExit();
     // Drops every timer and action of this node and its children.
@@ -119,6 +127,9 @@ public:
 
 private:
     void insertChild(std::shared_ptr<Node> child, int z);
+    // The children still held when each one's turn comes.
+    template <class F>
+    void forEachChildOfNow(F&& f);
     void detachChild(Node* child, bool cleanup);
 
     ui::Point position_;

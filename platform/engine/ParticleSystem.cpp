@@ -24,6 +24,11 @@ Color4F varyColor(Color4F c, Color4F v) {
 
 ParticleSystem::ParticleSystem(int totalParticles) : totalParticles_(std::max(0, totalParticles)) {
     particles_.reserve(std::size_t(totalParticles_));
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    // Again after each clean-up; nothing more while it is scheduled.
     scheduleUpdateWithPriority([this](float dt) { update(dt); }, kParticleUpdatePriority);
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 #include "platform/engine/BlendFunc.h"
 #include "platform/engine/Color.h"
@@ -93,8 +93,11 @@ public:
     };
     const std::vector<Particle>& particles() const { return particles_; }
 
-    // One step: emit, then move every particle; dead ones go.
+    // One step: emit, then move every particle; dead ones go. Runs every frame while the
+    // system is on stage.
     void update(float dt);
+
+    void onEnter() override;
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 #include "platform/engine/AffineTransform.h"
 #include "platform/engine/BlendFunc.h"

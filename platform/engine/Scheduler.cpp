@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/foundation/DebugCheck.h"
+
 namespace engine {
 
 struct Scheduler::Timer {
     std::string key;
-    Callback callback;
+    // Shared, so that a callback that schedules its own key again runs to its end.
+    std::shared_ptr<Callback> callback;
     float interval = 0.0f;
     float elapsed = 0.0f;
     bool started = false;
@@ -57,14 +60,17 @@ Scheduler::Record* Scheduler::findRecord(const void* target) const {
 
 void Scheduler::schedule(const void* target, const std::string& key, Callback callback, float interval,
                          bool paused) {
+    if (!DEBUG_CHECK(callback, "a timer scheduled with no callback")) return;
     Record& record = recordFor(target, paused);
+    auto shared = std::make_shared<Callback>(std::move(callback));
     if (Timer* existing = record.findTimer(key)) {
+        existing->callback = std::move(shared);
         existing->interval = interval;
         return;
     }
     auto timer = std::make_unique<Timer>();
     timer->key = key;
-    timer->callback = std::move(callback);
+    timer->callback = std::move(shared);
     timer->interval = interval;
     timer->scheduledInTick = ticking_ ? tickSerial_ : 0;
     record.timers.push_back(std::move(timer));
@@ -89,6 +95,7 @@ bool Scheduler::isScheduled(const void* target, const std::string& key) const {
 }
 
 void Scheduler::scheduleUpdate(const void* target, int priority, Callback callback, bool paused) {
+    if (!DEBUG_CHECK(callback, "an update scheduled with no callback")) return;
     Record& record = recordFor(target, paused);
     if (record.update) return;
     auto update = std::make_unique<Update>();
@@ -168,7 +175,8 @@ void Scheduler::runTimers(float dt) {
             if (t.elapsed >= t.interval) {
                 const float elapsed = t.elapsed;
                 t.elapsed = 0.0f;
-                t.callback(elapsed);
+                const std::shared_ptr<Callback> callback = t.callback;
+                (*callback)(elapsed);
             }
         }
     }

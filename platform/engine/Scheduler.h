@@ -27,14 +27,15 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    // A timer under a key of the target's own; scheduling a key again changes its interval.
-    // A target that does not exist yet on stage schedules paused.
+    // A timer under a key of the target's own; scheduling a key again gives it the new
+    // callback and interval and keeps its clock. A target that does not exist yet on stage
+    // schedules paused. No callback: refused.
     void schedule(const void* target, const std::string& key, Callback callback, float interval, bool paused);
     void unschedule(const void* target, const std::string& key);
     bool isScheduled(const void* target, const std::string& key) const;
 
     // One per-frame update per target, called every tick with the tick's time; lower
-    // priorities run first.
+    // priorities run first. No callback: refused.
     void scheduleUpdate(const void* target, int priority, Callback callback, bool paused);
     void unscheduleUpdate(const void* target);
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 #include "platform/engine/BlendFunc.h"
 #include "platform/engine/Color.h"

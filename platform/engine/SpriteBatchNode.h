@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 #include "platform/engine/BlendFunc.h"
 #include "platform/engine/Node.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 #include "platform/ui/Geometry.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include <SDL.h>
+#include <SDL_surface.h>
 
 namespace engine {
 

@@ -4,15 +4,30 @@
 
 namespace engine {
 
+StandardTouchDelegate::~StandardTouchDelegate() {
+    if (dispatcher_) dispatcher_->removeDelegate(this);
+}
+
+TouchDispatcher::~TouchDispatcher() { removeAllDelegates(); }
+
 void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority) {
-    if (!delegate || contains(delegate)) return;
+    if (!delegate || delegate->dispatcher_ == this) return;
+    if (delegate->dispatcher_) delegate->dispatcher_->removeDelegate(delegate);
+    delegate->dispatcher_ = this;
     auto at = std::upper_bound(delegates_.begin(), delegates_.end(), priority,
                                [](int p, const Entry& e) { return p < e.priority; });
     delegates_.insert(at, {delegate, priority});
 }
 
 void TouchDispatcher::removeDelegate(StandardTouchDelegate* delegate) {
+    if (!delegate || delegate->dispatcher_ != this) return;
+    delegate->dispatcher_ = nullptr;
     std::erase_if(delegates_, [delegate](const Entry& e) { return e.delegate == delegate; });
+}
+
+void TouchDispatcher::removeAllDelegates() {
+    for (const Entry& e : delegates_) e.delegate->dispatcher_ = nullptr;
+    delegates_.clear();
 }
 
 bool TouchDispatcher::contains(const StandardTouchDelegate* delegate) const {

@@ -1,12 +1,13 @@
 // The engine's per-frame costs: the scheduler with one 0.01 s timer per node, and drawing
 // sprites of one texture at 480 x 320, alone and batched, on the software renderer and,
-// where SDL_VIDEODRIVER=offscreen gives one, GL.
+// where SDL_VIDEODRIVER=offscreen gives one, GL. The report says whether each limit was met.
 
 #include <memory>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/support/LimitReporter.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scene.h"
@@ -121,4 +122,4 @@ BENCHMARK(BM_DrawSprites)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PIANO_BENCHMARK_MAIN();

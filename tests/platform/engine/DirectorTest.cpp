@@ -342,4 +342,49 @@ TEST_F(DirectorTest, TouchEnabledLayersTakeTouchesOnlyWhileOnStage) {
     EXPECT_EQ(log, (std::vector<std::string>{"keys began 2", "keys ended"}));
 }
 
+struct SelfRemover : Node {
+    void onExit() override {
+        Node::onExit();
+        removeFromParentAndCleanup(true);
+    }
+};
+
+TEST_F(DirectorTest, ALayerLeavesTheDispatcherWhenItGoesWhateverPathItGoesBy) {
+    std::vector<std::string> log;
+    auto& dispatcher = director()->touchDispatcher();
+    const ui::TouchSet one({std::make_shared<ui::Touch>(1, ui::Point{10, 10}, 0.0, 1)});
+    auto touchLayer = [&log](const std::string& name) {
+        auto layer = Node::node<TouchLayer>();
+        layer->log = &log;
+        layer->name = name;
+        layer->setIsTouchEnabled(true);
+        return layer;
+    };
+
+    // Behind a sibling that leaves as the scene is replaced.
+    auto scene = Node::node<Scene>();
+    scene->addChild(Node::node<SelfRemover>());
+    auto keys = touchLayer("keys");
+    scene->addChild(keys);
+    const std::weak_ptr<Node> keysAlive = keys;
+    const engine::StandardTouchDelegate* keysDelegate = keys.get();
+    keys.reset();
+    director()->runWithScene(std::move(scene));
+    frame();
+    director()->replaceScene(Node::node<Scene>());
+    frame();
+    EXPECT_TRUE(keysAlive.expired());
+    EXPECT_FALSE(dispatcher.contains(keysDelegate));
+
+    // Destroyed while still taking touches.
+    auto loose = touchLayer("loose");
+    loose->onEnter();
+    const engine::StandardTouchDelegate* looseDelegate = loose.get();
+    loose.reset();
+    EXPECT_FALSE(dispatcher.contains(looseDelegate));
+
+    dispatcher.dispatch(engine::TouchDispatcher::Phase::Began, one, nullptr);
+    EXPECT_TRUE(log.empty());
+}
+
 }  // namespace

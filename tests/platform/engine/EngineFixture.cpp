@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 
 #include <SDL_image.h>
 #include <unistd.h>
@@ -13,13 +14,37 @@
 
 namespace enginetest {
 
+namespace {
+constexpr int kWidth = 480, kHeight = 320;
+
+bool OnGL() {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    return driver && std::string_view(driver) == "offscreen";
+}
+
+// One hidden GL window and renderer for the whole run: Mesa, torn down and set up again
+// between tests, leaves its leaks nameless to LeakSanitizer and can make it crash.
+SDL_Renderer* SharedGLRenderer() {
+    static SDL_Renderer* renderer = [] () -> SDL_Renderer* {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+        SDL_Window* window = SDL_CreateWindow("engine test", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        return window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    }();
+    return renderer;
+}
+}  // namespace
+
 void EngineFixture::SetUp() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGBA8888);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (OnGL()) {
+        renderer_ = SharedGLRenderer();
+    } else {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    }
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
     engine::Director* director = engine::Director::sharedDirector();
     director->setSDLRenderer(renderer_);
-    director->reshape({480.0f, 320.0f});
+    director->reshape({float(kWidth), float(kHeight)});
     ui::Clock::useManualTime(100.0);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     bundle_ = std::filesystem::temp_directory_path() /
@@ -31,8 +56,10 @@ void EngineFixture::SetUp() {
 void EngineFixture::TearDown() {
     engine::Director::sharedDirector()->end();
     engine::Director::sharedDirector()->setSDLRenderer(nullptr);
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
+    if (surface_) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
     std::filesystem::remove_all(bundle_);
     ui::Clock::useSystemTime();
 }

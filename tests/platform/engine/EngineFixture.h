@@ -1,6 +1,7 @@
 #pragma once
-// A director drawing on a 480 x 320 software renderer, a manual clock and a bundle of test
-// images in a folder of its own.
+// A director drawing at 480 x 320, a manual clock and a bundle of test images in a folder of
+// its own. The renderer is the software one on a surface, or GL on a hidden window where
+// SDL_VIDEODRIVER=offscreen.
 
 #include <cstdint>
 #include <filesystem>
@@ -35,6 +36,7 @@ protected:
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
+    // The software renderer's, made for each test; none for the shared GL renderer.
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::filesystem::path bundle_;

@@ -1,8 +1,10 @@
 #include "platform/engine/Node.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
@@ -10,6 +12,7 @@
 #include "platform/engine/IntervalActions.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scene.h"
+#include "platform/foundation/Log.h"
 
 namespace {
 
@@ -68,6 +71,80 @@ TEST_F(NodeTest, ChildrenByTagAndRefusedChildren) {
     first->removeFromParentAndCleanup(true);
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(root->getChildByTag(7), second);
+
+    // With no tag given, a child keeps the one it had.
+    auto tagged = Node::node<engine::Scene>();
+    tagged->setTag(12);
+    root->addChild(tagged);
+    EXPECT_EQ(tagged->tag(), 12);
+    EXPECT_EQ(root->getChildByTag<engine::Scene>(12), tagged);
+    EXPECT_EQ(root->getChildByTag<engine::Scene>(7), nullptr);  // no Scene
+    EXPECT_EQ(root->getChildByTag<engine::Scene>(99), nullptr);
+}
+
+TEST_F(NodeTest, AChildAddedTwiceIsLoggedWithItsPlaceInADebugBuildAMissingOneIsNot) {
+    auto root = Node::node();
+    auto child = Node::node();
+    root->addChild(child);
+    foundation::LogCapture log;
+    EXPECT_FALSE(root->addChild(nullptr));
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(Node::node()->addChild(child));
+    EXPECT_FALSE(child->addChild(child));
+#ifdef NDEBUG
+    EXPECT_TRUE(log.lines().empty());
+#else
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_THAT(log.lines()[0], ::testing::MatchesRegex(".*Node\\.cpp:[0-9]+: a child added twice, or to itself"));
+#endif
+}
+
+// Changes its parent's children from inside its own entering or leaving.
+class Meddler : public Node {
+public:
+    std::function<void(Meddler&)> entering, exiting;
+    int entered = 0, exited = 0, cleaned = 0;
+    void onEnter() override {
+        ++entered;
+        Node::onEnter();
+        if (entering) entering(*this);
+    }
+    void onExit() override {
+        ++exited;
+        Node::onExit();
+        if (exiting) exiting(*this);
+    }
+    void cleanup() override {
+        ++cleaned;
+        Node::cleanup();
+    }
+};
+
+TEST_F(NodeTest, ChildrenAddedOrRemovedDuringTheWalkEnterAndLeaveExactlyOnce) {
+    auto scene = Node::node<engine::Scene>();
+    auto adder = Node::node<Meddler>();
+    auto added = Node::node<Meddler>();
+    auto leaver = Node::node<Meddler>();
+    auto next = Node::node<Meddler>();
+    auto victim = Node::node<Meddler>();
+    adder->entering = [&](Meddler& self) { self.parent()->addChild(added); };
+    leaver->exiting = [](Meddler& self) { self.removeFromParentAndCleanup(true); };
+    next->exiting = [&](Meddler& self) { self.parent()->removeChild(victim.get(), true); };
+    for (const auto& child : {adder, leaver, next, victim}) scene->addChild(child);
+
+    scene->onEnter();
+    for (const auto* m : {adder.get(), added.get(), leaver.get(), next.get(), victim.get()}) {
+        EXPECT_EQ(m->entered, 1);
+        EXPECT_TRUE(m->isRunning());
+    }
+    scene->onExit();
+    scene->cleanup();
+    for (const auto* m : {adder.get(), added.get(), leaver.get(), next.get(), victim.get()}) {
+        EXPECT_EQ(m->exited, 1);
+        EXPECT_EQ(m->cleaned, 1);
+        EXPECT_FALSE(m->isRunning());
+    }
+    EXPECT_EQ(scene->children().size(), 3u);  // adder, next, added
 }
 
 TEST_F(NodeTest, TimersAndActionsWaitForTheStageStopOffItAndEndWithCleanupOrDestruction) {

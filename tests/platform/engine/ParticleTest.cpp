@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
 
 namespace {
 
@@ -101,6 +103,26 @@ TEST_F(ParticleTest, ADropMovesTowardsTheEndColourOfItsBirthAndShrinksOverItsLif
     EXPECT_NEAR(p.color.g, 0.4f, 0.01f);
     EXPECT_LT(p.dir.y, 0.0f);  // gravity pulls it down
     EXPECT_GT(p.dir.x, 0.0f);  // and to the right
+}
+
+TEST_F(ParticleTest, ASystemStepsOnlyOnStageAndAgainAfterBeingRemovedWithCleanupAndAddedBack) {
+    auto* director = engine::Director::sharedDirector();
+    auto scene = engine::Node::node<engine::Scene>();
+    auto rain = ParticleRain::node();
+    director->runWithScene(scene);
+    frame();
+    frame(0.2);
+    EXPECT_EQ(rain->particleCount(), 0);  // not on stage yet
+    scene->addChild(rain);
+    frame(0.2);
+    const int before = rain->particleCount();
+    EXPECT_GT(before, 0);
+    rain->removeFromParentAndCleanup(true);
+    frame(0.2);
+    EXPECT_EQ(rain->particleCount(), before);
+    scene->addChild(rain);
+    frame(0.2);
+    EXPECT_GT(rain->particleCount(), before);
 }
 
 }  // namespace

@@ -169,4 +169,39 @@ TEST(Scheduler, ATargetDroppedAndMadeAgainAtTheSameAddressStartsAfresh) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a2"}));
 }
 
+TEST(Scheduler, SchedulingAKeyAgainReplacesItsCallbackAndIntervalAndKeepsItsClock) {
+    Scheduler s;
+    Recorder r;
+    int target = 0;
+    s.schedule(&target, "t", r.make("old"), 0.0f, false);
+    s.tick(kFrame);  // starts the clock
+    s.tick(kFrame);
+    s.schedule(&target, "t", r.make("new"), 2 * kFrame, false);
+    s.tick(kFrame);
+    s.tick(kFrame);
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"old", "new"}));
+    EXPECT_EQ(r.times, (std::vector<float>{kFrame, 2 * kFrame}));
+
+    // From inside its own call: the running callback finishes, the new one runs next time.
+    std::vector<std::string> calls;
+    std::string captured = "first";
+    s.schedule(&target, "t", [&, captured](float) {
+        s.schedule(&target, "t", [&](float) { calls.push_back("second"); }, 0.0f, false);
+        calls.push_back(captured);
+    }, 0.0f, false);
+    s.tick(kFrame);
+    s.tick(kFrame);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(Scheduler, NoCallbackIsRefused) {
+    Scheduler s;
+    int target = 0;
+    s.schedule(&target, "t", nullptr, 0.0f, false);
+    s.scheduleUpdate(&target, 0, nullptr, false);
+    EXPECT_FALSE(s.isScheduled(&target, "t"));
+    EXPECT_NO_THROW(s.tick(kFrame));
+    EXPECT_NO_THROW(s.tick(kFrame));
+}
+
 }  // namespace
