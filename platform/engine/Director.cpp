@@ -156,6 +156,7 @@ void Director::drawFrame() {
         fps_->draw(renderer_);
     }
     renderer_.popTarget();
+    if (view_) view_->setNeedsDisplay();
 }
 
 }  // namespace engine

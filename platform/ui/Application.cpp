@@ -39,28 +39,54 @@ int Application::run() {
 }
 
 void Application::runPass(bool wait) {
-    if (wait) waitForEvent();
-    SDL_Event event;
-    while (!terminated_ && SDL_PollEvent(&event)) handleEvent(event);
+    if (wait) waitForEvents();
+    pumpEvents();
     if (terminated_) return;
-    const double now = Clock::now();
-    touches_.deliver(keyWindow().get(), now);
     checkTimeChange();
+    const double now = Clock::now();
     RunLoop& loop = RunLoop::main();
     loop.fireTimers(now);
     if (loop.displayRefreshAvailable()) loop.fireDisplayRefresh(now);
-    composite();
-    if (SDL_Renderer* r = Screen::mainScreen().renderer()) SDL_RenderPresent(r);
+    display();
 }
 
-void Application::waitForEvent() {
-    RunLoop& loop = RunLoop::main();
-    if (Clock::isManual()) return;
-    double sleep = kLongestSleep;
-    if (const auto next = loop.nextFireDate()) sleep = std::min(sleep, *next - Clock::now());
-    if (sleep <= 0.0) return;
+void Application::pumpEvents() {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(sleep * 1000.0)))) handleEvent(event);
+    while (!terminated_ && SDL_PollEvent(&event)) handleEvent(event);
+    if (!terminated_ && touches_.deliver(keyWindow().get(), Clock::now())) touchesDelivered_ = true;
+}
+
+void Application::waitForEvents() {
+    if (Clock::isManual()) return;
+    // Input is handled as it arrives, until the next timer or frame is due.
+    const double latest = Clock::now() + kLongestSleep;
+    RunLoop& loop = RunLoop::main();
+    while (!terminated_) {
+        const double due = std::min(latest, loop.nextFireDate().value_or(latest));
+        const double sleep = due - Clock::now();
+        if (sleep <= 0.0) return;
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep * 1000.0)))) pumpEvents();
+    }
+}
+
+void Application::display() {
+    const auto window = keyWindow();
+    SDL_Renderer* renderer = Screen::mainScreen().renderer();
+    if (!window || !renderer) return;
+    window->layoutIfNeeded();
+    // Touches may change what views draw without their knowing (a navigation item's title).
+    const bool changed = window->needsDisplay() || touchesDelivered_;
+    touchesDelivered_ = false;
+    if (!changed) return;
+    composite();
+    pumpEvents();  // input that came while the frame was made, before presenting may wait
+    SDL_RenderPresent(renderer);
+    // GL drivers may take a new window size only at a present: the first frame at a size is shown again.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (w != presentedWidth_ || h != presentedHeight_) window->markNeedsDisplay();
+    presentedWidth_ = w;
+    presentedHeight_ = h;
 }
 
 void Application::composite() {
@@ -97,6 +123,10 @@ void Application::handleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
         case SDL_WINDOWEVENT_RESTORED: enterForeground(); break;
         case SDL_WINDOWEVENT_CLOSE: terminate(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (const auto window = keyWindow()) window->markNeedsDisplay();
+            break;
         default: break;
     }
 }
@@ -150,7 +180,7 @@ void Application::terminate() {
 void Application::reset() {
     delegate_.reset();
     touches_.reset();
-    active_ = background_ = terminated_ = driftKnown_ = false;
+    active_ = background_ = terminated_ = driftKnown_ = touchesDelivered_ = false;
     SetKeyWindow(nullptr);
     RunLoop::main().removeAll();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The application and its loop. One thread; each pass pumps SDL's events (life-cycle events
 // to the delegate, input to touches), delivers the pass's touches, fires the due timers and,
-// where the renderer has vsync, the display links, then composites the key window and
-// presents. Between passes it sleeps until the next event or timer.
+// where the renderer has vsync, the display links, then, when something shown changed or
+// touches were delivered, composites the key window and presents. Between passes it waits
+// for the next timer or frame, handling input as it arrives meanwhile.
 //
 // SDL events to the delegate: focus lost or gained: resign or become active; minimised or
 // restored: enter background or foreground; window closed or quit (SIGINT and SIGTERM arrive
@@ -11,7 +12,7 @@
 
 #include <memory>
 
-#include <SDL.h>
+#include <SDL_events.h>
 
 #include "platform/ui/ApplicationDelegate.h"
 #include "platform/ui/TouchTracker.h"
@@ -31,7 +32,8 @@ public:
     void launch();
     // Runs passes until terminated; the exit status.
     int run();
-    // One pass; with wait, first sleeps until an event or the next timer is due.
+    // One pass; with wait, first waits until the next timer or frame is due, handling input
+    // as it arrives meanwhile.
     void runPass(bool wait);
     // A life-cycle or input event (SDL's, or a test's).
     void handleEvent(const SDL_Event& event);
@@ -56,7 +58,11 @@ private:
     void enterForeground();
     void memoryWarning();
     void checkTimeChange();
-    void waitForEvent();
+    void waitForEvents();
+    // Handles the queued events and delivers their touches.
+    void pumpEvents();
+    // Composites and presents the key window if it changed.
+    void display();
 
     std::shared_ptr<ApplicationDelegate> delegate_;
     TouchTracker touches_;
@@ -65,6 +71,8 @@ private:
     bool terminated_ = false;
     double clockDrift_ = 0.0;
     bool driftKnown_ = false;
+    bool touchesDelivered_ = false;  // since the last display
+    int presentedWidth_ = 0, presentedHeight_ = 0;
 };
 
 // Makes the delegate from its class name, launches and runs the loop; the exit status, 1

@@ -2,7 +2,7 @@
 // Our icons of the system bar buttons, drawn as strokes: Reply, a bent arrow; Search, a
 // magnifying glass. Other items get nothing.
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"

@@ -2,7 +2,7 @@
 // Draws a view tree back to front: each view's background, its draw(), then its subviews,
 // clipped to the bounds of views that clip.
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 #include "platform/ui/View.h"
 

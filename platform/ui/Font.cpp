@@ -1,5 +1,6 @@
 #include "platform/ui/Font.h"
 
+#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include "platform/foundation/Log.h"
@@ -10,12 +11,6 @@ namespace {
 
 constexpr FcChar32 kProbes[] = {0x4E2D, 0x66F2};  // 中 曲
 
-struct Match {
-    std::string path;
-    int index = 0;
-    bool chinese = false;
-};
-
 bool HasProbes(FcPattern* font) {
     FcCharSet* set = nullptr;
     if (FcPatternGetCharSet(font, FC_CHARSET, 0, &set) != FcResultMatch) return false;
@@ -25,30 +20,48 @@ bool HasProbes(FcPattern* font) {
     return true;
 }
 
-Match FindFont() {
-    Match m;
-    if (!FcInit()) return m;
+bool IsSymbolFont(FcPattern* font) {
+    FcBool symbol = FcFalse;
+    return FcPatternGetBool(font, FC_SYMBOL, 0, &symbol) == FcResultMatch && symbol;
+}
+
+FontMatch MatchOf(FcPattern* font, bool chinese) {
+    FontMatch m;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) m.path = reinterpret_cast<char*>(file);
+    FcPatternGetInteger(font, FC_INDEX, 0, &m.index);
+    m.chinese = chinese;
+    return m;
+}
+
+// In fontconfig's order for the language: the first font with the glyphs, else the first
+// that is no symbol font.
+FontMatch Pick(const FcFontSet* fonts) {
+    FcPattern* fallback = nullptr;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcPattern* font = fonts->fonts[i];
+        if (IsSymbolFont(font)) continue;
+        if (HasProbes(font)) return MatchOf(font, true);
+        if (!fallback) fallback = font;
+    }
+    return fallback ? MatchOf(fallback, false) : FontMatch{};
+}
+
+}  // namespace
+
+FontMatch FindInterfaceFont() {
+    if (!FcInit()) return {};
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh-cn"));
-    FcCharSet* wanted = FcCharSetCreate();
-    for (FcChar32 c : kProbes) FcCharSetAddChar(wanted, c);
-    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    if (FcPattern* font = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) m.path = reinterpret_cast<char*>(file);
-        FcPatternGetInteger(font, FC_INDEX, 0, &m.index);
-        m.chinese = HasProbes(font);
-        FcPatternDestroy(font);
-    }
-    FcCharSetDestroy(wanted);
+    FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+    const FontMatch m = Pick(sorted);
+    if (sorted) FcFontSetDestroy(sorted);
     FcPatternDestroy(pattern);
     FcFini();  // fontconfig is needed no more
     return m;
 }
-
-}  // namespace
 
 FontLibrary& FontLibrary::shared() {
     static FontLibrary* library = new FontLibrary;
@@ -56,7 +69,7 @@ FontLibrary& FontLibrary::shared() {
 }
 
 FontLibrary::FontLibrary() {
-    const Match m = FindFont();
+    const FontMatch m = FindInterfaceFont();
     path_ = m.path;
     index_ = m.index;
     chinese_ = m.chinese;

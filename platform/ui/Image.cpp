@@ -22,7 +22,11 @@ std::shared_ptr<Image> Image::imageNamed(const std::string& name) {
     auto& named = Named();
     if (const auto it = named.find(name); it != named.end()) return it->second;
     const auto path = foundation::Bundle::mainBundle().pathForResource(name);
-    auto image = path ? imageWithContentsOfFile(*path) : nullptr;
+    if (!path) {
+        foundation::Log("ui: no image %@", name);
+        return nullptr;
+    }
+    auto image = imageWithContentsOfFile(*path);
     if (image) named[name] = image;
     return image;
 }

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include <SDL.h>
+#include <SDL_render.h>
+#include <SDL_surface.h>
 
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Object.h"

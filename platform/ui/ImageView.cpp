@@ -4,6 +4,12 @@
 
 namespace ui {
 
+void ImageView::setImage(std::shared_ptr<Image> image) {
+    if (image == image_) return;
+    image_ = std::move(image);
+    setNeedsDisplay();
+}
+
 void ImageView::draw(SDL_Renderer* renderer, const Rect& rect) {
     if (!image_) return;
     SDL_Texture* texture = image_->texture(renderer);

@@ -13,7 +13,7 @@ public:
     using View::View;
 
     std::shared_ptr<Image> image() const { return image_; }
-    void setImage(std::shared_ptr<Image> image) { image_ = std::move(image); }
+    void setImage(std::shared_ptr<Image> image);
 
     void draw(SDL_Renderer* renderer, const Rect& rect) override;
     // Layout key: image, a bundle image's name.

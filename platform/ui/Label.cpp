@@ -5,8 +5,23 @@
 
 namespace ui {
 
+template <class T>
+void Label::change(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    setNeedsDisplay();
+}
+
+void Label::setText(std::string text) { change(text_, std::move(text)); }
+void Label::setFontSize(int size) { change(fontSize_, size); }
+void Label::setTextColor(Color color) { change(textColor_, color); }
+void Label::setHighlightedTextColor(Color color) { change(highlightedTextColor_, color); }
+void Label::setHighlighted(bool highlighted) { change(highlighted_, highlighted); }
+void Label::setTextAlignment(TextAlignment alignment) { change(alignment_, alignment); }
+
 void Label::draw(SDL_Renderer* renderer, const Rect& rect) {
-    DrawText(renderer, text_, fontSize_, textColor_, rect, static_cast<int>(alignment_));
+    const Color color = highlighted_ ? highlightedTextColor_ : textColor_;
+    DrawText(renderer, text_, fontSize_, color, rect, static_cast<int>(alignment_));
 }
 
 bool Label::setProperty(std::string_view name, std::string_view value) {
@@ -20,9 +35,9 @@ bool Label::setProperty(std::string_view name, std::string_view value) {
         setFontSize(*size);
         return true;
     }
-    if (name == "textColor") {
+    if (name == "textColor" || name == "highlightedTextColor") {
         const auto c = ColorFromString(value);
-        if (c) setTextColor(*c);
+        if (c) name == "textColor" ? setTextColor(*c) : setHighlightedTextColor(*c);
         return c.has_value();
     }
     if (name == "textAlignment") {

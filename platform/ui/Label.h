@@ -14,22 +14,33 @@ public:
     using View::View;
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    void setText(std::string text);
     int fontSize() const { return fontSize_; }
-    void setFontSize(int size) { fontSize_ = size; }
+    void setFontSize(int size);
     Color textColor() const { return textColor_; }
-    void setTextColor(Color color) { textColor_ = color; }
+    void setTextColor(Color color);
+    // The colour while highlighted (in a selected cell).
+    Color highlightedTextColor() const { return highlightedTextColor_; }
+    void setHighlightedTextColor(Color color);
+    bool isHighlighted() const { return highlighted_; }
+    void setHighlighted(bool highlighted);
     TextAlignment textAlignment() const { return alignment_; }
-    void setTextAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    void setTextAlignment(TextAlignment alignment);
 
     void draw(SDL_Renderer* renderer, const Rect& rect) override;
-    // Layout keys: text, fontSize, textColor "r g b [a]", textAlignment left/center/right.
+    // Layout keys: text, fontSize, textColor and highlightedTextColor "r g b [a]",
+    // textAlignment left/center/right.
     bool setProperty(std::string_view name, std::string_view value) override;
 
 private:
+    template <class T>
+    void change(T& field, T value);
+
     std::string text_;
     int fontSize_ = 17;
     Color textColor_ = Color::black();
+    Color highlightedTextColor_ = Color::white();
+    bool highlighted_ = false;
     TextAlignment alignment_ = TextAlignment::Left;
 };
 

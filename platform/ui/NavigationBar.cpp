@@ -35,7 +35,9 @@ NavigationBar::NavigationBar() : NavigationBar(RectMake(0, 0, 320, 44)) {}
 NavigationBar::NavigationBar(const Rect& frame) : View(frame) { setBackgroundColor(kBarColor); }
 
 void NavigationBar::pushNavigationItem(std::shared_ptr<NavigationItem> item) {
-    if (item) items_.push_back(std::move(item));
+    if (!item) return;
+    items_.push_back(std::move(item));
+    setNeedsDisplay();
 }
 
 Rect NavigationBar::leftButtonFrame() const {

@@ -4,6 +4,8 @@
 #include <set>
 #include <string_view>
 
+#include <pugixml.hpp>
+
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/ClassRegistry.h"
@@ -24,6 +26,14 @@ public:
     void addOutlet(Object* source, const pugi::xml_node& node) { outlets_.push_back({source, node}); }
 
 private:
+    // How many outlets and ids there were before an object was built.
+    struct Mark {
+        std::size_t outlets;
+        std::size_t ids;
+    };
+    // Forgets the objects built and the outlets met since the mark: an object refused with its
+    // descendants.
+    void dropSince(const Mark& mark);
     void setProperties(Object& object, const pugi::xml_node& node);
     void buildChildren(const std::shared_ptr<Object>& object, const pugi::xml_node& node);
     Object* destination(std::string_view id);
@@ -35,26 +45,46 @@ private:
     const std::string& layout_;
     Object* owner_;
     std::map<std::string, std::shared_ptr<Object>, std::less<>> objects_;
-    std::set<std::string, std::less<>> skipped_;
+    std::vector<std::string> ids_;  // in the order built
+    std::set<std::string, std::less<>> skipped_;  // ids of objects refused, reported already
     std::vector<Outlet> outlets_;
 };
 
 std::shared_ptr<Object> Builder::build(const pugi::xml_node& node, Object* parent) {
     const std::string className = node.attribute("class").value();
     const std::string id = node.attribute("id").value();
+    if (!id.empty() && objects_.count(id)) {
+        foundation::Log("ui: layout %@: a second object \"%@\"", layout_, id);
+        return nullptr;
+    }
     auto object = ClassRegistry::create(className);
     if (!object) {
         foundation::Log("ui: layout %@: unknown class \"%@\"", layout_, className);
         if (!id.empty()) skipped_.insert(id);
         return nullptr;
     }
-    if (!id.empty()) objects_[id] = object;
+    const Mark mark{outlets_.size(), ids_.size()};
+    if (!id.empty()) {
+        objects_[id] = object;
+        ids_.push_back(id);
+    }
     setProperties(*object, node);
     buildChildren(object, node);
     if (parent && !parent->addChild(object)) {
         foundation::Log("ui: layout %@: %@ cannot hold %@", layout_, parent->className(), className);
+        dropSince(mark);
+        return nullptr;
     }
     return object;
+}
+
+void Builder::dropSince(const Mark& mark) {
+    outlets_.resize(mark.outlets);
+    for (std::size_t i = mark.ids; i < ids_.size(); ++i) {
+        objects_.erase(ids_[i]);
+        skipped_.insert(ids_[i]);
+    }
+    ids_.resize(mark.ids);
 }
 
 void Builder::setProperties(Object& object, const pugi::xml_node& node) {

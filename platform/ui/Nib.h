@@ -22,15 +22,19 @@
 // subview, a navigation bar's item). An <outlet> in an object connects that object's named
 // outlet; one directly in <layout> connects the owner's. The destination is an id, or
 // "owner". Outlets are connected once every object exists. Each fault (a missing layout, an
-// unknown class, outlet or property) gives one log line, and the rest of the layout loads.
+// unknown class, outlet or property, a second object with an id already used, a child its
+// parent refuses) gives one log line, and the rest of the layout loads; an object refused goes
+// with its nested objects and their outlets.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
 #include "platform/ui/Object.h"
+
+namespace pugi {
+class xml_document;
+}
 
 namespace ui {
 

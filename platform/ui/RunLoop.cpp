@@ -54,8 +54,9 @@ std::optional<double> RunLoop::nextFireDate() const {
     for (const auto& timer : timers_) {
         if (timer->isValid() && (!next || timer->fireDate() < *next)) next = timer->fireDate();
     }
-    if (hasActiveDisplayLinks() && nextRefresh_) {
-        const double refresh = *nextRefresh_ - kRefreshEarly;
+    if (hasActiveDisplayLinks() && displayRefreshAvailable()) {
+        // Before the first refresh has fired, the first is due at once.
+        const double refresh = nextRefresh_ ? *nextRefresh_ - kRefreshEarly : 0.0;
         if (!next || refresh < *next) next = refresh;
     }
     return next;

@@ -5,7 +5,7 @@
 // Headless (SDL_VIDEODRIVER=dummy or offscreen) works the same; without any video the window
 // and renderer are nullptr, and drawing does nothing.
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 #include "platform/ui/Geometry.h"
 
@@ -42,18 +42,25 @@ public:
     // The whole factor from points to window pixels chosen at creation.
     int scale();
 
+    // Shows the window, placed wholly on the desktop (its frame included) and centred.
+    void showWindow();
+
     // The interface point of a finger event's position, which SDL's renderer has already
     // normalised over the letterboxed interface (as it turns mouse positions into points).
     Point pointFromNormalized(float x, float y) const;
 
-    // Before first use: a fixed scale (tests use 1) and whether to ask for vsync.
+    // A fixed scale (tests use 1), or 0 for the desktop's; takes effect at once.
     static void setPreferredScale(int scale);
+    // Before first use: whether to ask for vsync.
     static void setPrefersVsync(bool vsync);
 
 private:
     Screen() = default;
     void create();
     void applyInterfaceSize();
+    // Sizes the window for the interface at the largest whole scale at which the landscape
+    // interface fits the desktop, and centres it.
+    void placeWindow();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

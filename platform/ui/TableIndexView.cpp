@@ -15,6 +15,12 @@ constexpr Color kTitleColor{0, 96, 210, 255};
 
 }  // namespace
 
+void TableIndexView::setTitles(std::vector<std::string> titles) {
+    if (titles == titles_) return;
+    titles_ = std::move(titles);
+    setNeedsDisplay();
+}
+
 float TableIndexView::lineHeight() const {
     if (titles_.empty()) return kLineHeight;
     return std::min(kLineHeight, bounds().size.height / static_cast<float>(titles_.size()));

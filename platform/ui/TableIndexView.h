@@ -13,7 +13,7 @@ class TableIndexView : public View {
 public:
     static constexpr float kWidth = 20.0f;
 
-    void setTitles(std::vector<std::string> titles) { titles_ = std::move(titles); }
+    void setTitles(std::vector<std::string> titles);
     const std::vector<std::string>& titles() const { return titles_; }
 
     // The title's index at a height in this view, the nearest when above or below them;

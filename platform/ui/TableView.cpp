@@ -17,6 +17,8 @@ constexpr Color kHeaderTextColor{60, 60, 60, 255};
 constexpr float kHeaderInset = 10.0f;
 constexpr int kHeaderFontSize = 14;
 
+float Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
 std::shared_ptr<View> MakeHeader(const std::string& title) {
     auto header = std::make_shared<View>();
     header->setBackgroundColor(kHeaderColor);
@@ -37,16 +39,6 @@ TableView::TableView() : TableView(RectZero) {}
 TableView::TableView(const Rect& frame) : View(frame), index_(std::make_shared<TableIndexView>()) {
     setBackgroundColor(Color::white());
     setClipsToBounds(true);
-}
-
-void TableView::setDataSource(TableViewDataSource* dataSource) {
-    dataSource_.reset(dataSource);
-    reloadData();
-}
-
-void TableView::setDelegate(TableViewDelegate* delegate) {
-    delegate_.reset(delegate);
-    reloadData();
 }
 
 void TableView::reloadData() {
@@ -263,9 +255,9 @@ void TableView::touchesMoved(const TouchSet& touches, const Event*) {
         scrollToIndexAt(touch->locationInView(this));
         return;
     }
-    const float dy = touch->locationInView(nullptr).y - drag_->start.y;
-    const float dx = touch->locationInView(nullptr).x - drag_->start.x;
-    if (!drag_->moved && std::hypot(dx, dy) < kTapSlop) return;
+    const Point at = touch->locationInView(nullptr);
+    if (!drag_->moved && Distance(at, drag_->start) < kTapSlop) return;
+    const float dy = at.y - drag_->start.y;
     drag_->moved = true;
     setContentOffset({0.0f, drag_->startOffset - dy});
 }
@@ -275,6 +267,7 @@ void TableView::touchesEnded(const TouchSet& touches, const Event*) {
     const auto drag = drag_;
     drag_.reset();
     if (!touch || !drag || drag->moved || drag->onIndex) return;
+    if (Distance(touch->locationInView(nullptr), drag->start) >= kTapSlop) return;  // a flick, not a tap
     tapRowAt(touch->locationInView(this));
 }
 
@@ -306,9 +299,10 @@ void TableView::tapRowAt(Point point) {
 }
 
 bool TableView::setOutlet(std::string_view name, Object* value) {
-    if (name == "dataSource") setDataSource(dynamic_cast<TableViewDataSource*>(value));
-    else if (name == "delegate") setDelegate(dynamic_cast<TableViewDelegate*>(value));
+    if (name == "dataSource") dataSource_.resetToObject(value);
+    else if (name == "delegate") delegate_.resetToObject(value);
     else return View::setOutlet(name, value);
+    reloadData();
     return true;
 }
 

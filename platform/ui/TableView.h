@@ -32,11 +32,19 @@ public:
     TableView();
     explicit TableView(const Rect& frame);
 
-    // Not owned; a ui::Object held by a shared_ptr is let go of safely when it goes.
+    // Not owned: ui objects (WeakRef.h), let go of safely when they go; nullptr for none.
     TableViewDataSource* dataSource() const { return dataSource_.get(); }
-    void setDataSource(TableViewDataSource* dataSource);
+    template <class Source>
+    void setDataSource(Source* dataSource) {
+        dataSource_.reset(dataSource);
+        reloadData();
+    }
     TableViewDelegate* delegate() const { return delegate_.get(); }
-    void setDelegate(TableViewDelegate* delegate);
+    template <class Delegate>
+    void setDelegate(Delegate* delegate) {
+        delegate_.reset(delegate);
+        reloadData();
+    }
 
     float rowHeight() const { return rowHeight_; }
     void setRowHeight(float height) { rowHeight_ = height; }

@@ -1,6 +1,7 @@
 #pragma once
 // A table's row: a view with its reuse identifier and a selected state, shown by a highlight
-// of its own under its subviews, and a separator line along its bottom.
+// of its own under its subviews, over which its labels take their highlighted colour, and a
+// separator line along its bottom.
 
 #include <string>
 

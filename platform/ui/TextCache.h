@@ -3,12 +3,13 @@
 // and kept, so that a steady frame renders no new text.
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"

@@ -35,7 +35,7 @@ bool TouchTracker::handleEvent(const SDL_Event& e, double now) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
             mousePoint_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
             if (e.type == SDL_MOUSEBUTTONDOWN) begin({kMouseKey, 0}, mousePoint_, now);
-            else finish({kMouseKey, 0}, mousePoint_, TouchPhase::Ended);
+            else finish({kMouseKey, 0}, mousePoint_, TouchPhase::Ended, now);
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
@@ -50,7 +50,7 @@ bool TouchTracker::handleEvent(const SDL_Event& e, double now) {
             const Point p = screen.pointFromNormalized(e.tfinger.x, e.tfinger.y);
             if (e.type == SDL_FINGERDOWN) begin(key, p, now);
             else if (e.type == SDL_FINGERMOTION) move(key, p);
-            else finish(key, p, TouchPhase::Ended);
+            else finish(key, p, TouchPhase::Ended, now);
             return true;
         }
         default:
@@ -58,26 +58,38 @@ bool TouchTracker::handleEvent(const SDL_Event& e, double now) {
     }
 }
 
+TouchTracker::Record* TouchTracker::live(Key key) {
+    for (auto it = records_.rbegin(); it != records_.rend(); ++it) {
+        if (it->key == key) return it->end ? nullptr : &*it;
+    }
+    return nullptr;
+}
+
 void TouchTracker::begin(Key key, Point location, double now) {
-    if (records_.count(key)) return;  // a second press of a held touch
+    if (Record* held = live(key)) finish(key, held->location, TouchPhase::Ended, now);  // its release was lost
     Record r;
+    r.key = key;
     r.touch = std::make_shared<Touch>(nextSerial_++, location, now, tapCountAt(location, now));
     r.location = location;
-    records_.emplace(key, std::move(r));
+    records_.push_back(std::move(r));
 }
 
 void TouchTracker::move(Key key, Point location) {
-    const auto it = records_.find(key);
-    if (it == records_.end() || it->second.end) return;
-    it->second.location = location;
-    it->second.moved = true;
+    Record* r = live(key);
+    if (!r) return;
+    r->location = location;
+    r->moved = true;
 }
 
-void TouchTracker::finish(Key key, Point location, TouchPhase phase) {
-    const auto it = records_.find(key);
-    if (it == records_.end() || it->second.end) return;
-    it->second.location = location;
-    it->second.end = phase;
+void TouchTracker::finish(Key key, Point location, TouchPhase phase, double now) {
+    Record* r = live(key);
+    if (!r) return;
+    r->location = location;
+    r->end = phase;
+    if (phase != TouchPhase::Ended) return;
+    lastTapPoint_ = location;
+    lastTapTime_ = now;
+    lastTapCount_ = r->touch->tapCount();
 }
 
 int TouchTracker::tapCountAt(Point location, double now) const {
@@ -85,31 +97,32 @@ int TouchTracker::tapCountAt(Point location, double now) const {
     return lastTapTime_ >= 0.0 && now - lastTapTime_ <= kTapInterval && near ? lastTapCount_ + 1 : 1;
 }
 
-void TouchTracker::assignViews(Window* window) {
-    std::vector<Record*> fresh;
-    for (auto& [key, r] : records_) {
-        if (r.isNew) fresh.push_back(&r);
+std::vector<TouchTracker::Record*> TouchTracker::round() {
+    std::vector<Record*> first;
+    for (Record& r : records_) {
+        const bool earlier = std::any_of(first.begin(), first.end(), [&](const Record* f) { return f->key == r.key; });
+        if (!earlier) first.push_back(&r);
     }
-    std::sort(fresh.begin(), fresh.end(), [](auto* a, auto* b) { return a->touch->serial() < b->touch->serial(); });
-    for (Record* r : fresh) {
-        View* hit = window ? window->hitTest(r->touch->windowLocation(), nullptr) : nullptr;
-        const bool busy = hit && !hit->multipleTouchEnabled() &&
-                          std::any_of(records_.begin(), records_.end(), [&](const auto& kv) {
-                              return &kv.second != r && !kv.second.dropped && kv.second.touch->view() == hit;
-                          });
-        auto held = ObjectCast<View>(hit);
-        r->dropped = !held || busy;
-        if (!r->dropped) r->touch->setView(held);
-    }
+    return first;
 }
 
-std::vector<std::shared_ptr<Touch>> TouchTracker::touchesWhere(bool (*pick)(const Record&)) const {
-    std::vector<std::shared_ptr<Touch>> list;
-    for (const auto& [key, r] : records_) {
-        if (!r.dropped && pick(r)) list.push_back(r.touch);
+void TouchTracker::assignViews(Window* window, const std::vector<Record*>& records) {
+    for (Record* r : records) {
+        r->deferred = false;
+        if (!r->isNew) continue;
+        View* hit = window ? window->hitTest(r->touch->windowLocation(), nullptr) : nullptr;
+        const Record* holder = nullptr;
+        if (hit && !hit->multipleTouchEnabled()) {
+            for (const Record& other : records_) {
+                if (&other != r && !other.dropped && other.touch->view() == hit) holder = &other;
+            }
+        }
+        // A touch that ends in this round frees the view for the next.
+        r->deferred = holder && holder->end;
+        auto held = ObjectCast<View>(hit);
+        r->dropped = !r->deferred && (!held || holder);
+        if (!r->dropped && !r->deferred) r->touch->setView(held);
     }
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->serial() < b->serial(); });
-    return list;
 }
 
 void TouchTracker::send(TouchPhase phase, const std::vector<std::shared_ptr<Touch>>& touches, const Event& event) {
@@ -126,36 +139,50 @@ void TouchTracker::send(TouchPhase phase, const std::vector<std::shared_ptr<Touc
     for (auto& [view, set] : sets) SendPhase(*view, phase, set, event);
 }
 
-void TouchTracker::deliver(Window* window, double now) {
-    if (records_.empty()) return;
-    assignViews(window);
-    const auto began = touchesWhere([](const Record& r) { return r.isNew; });
-    const auto moved = touchesWhere([](const Record& r) { return r.moved && !r.end; });
-    const auto ended = touchesWhere([](const Record& r) { return r.end == TouchPhase::Ended; });
-    const auto cancelled = touchesWhere([](const Record& r) { return r.end == TouchPhase::Cancelled; });
+void TouchTracker::deliverRound(Window* window, const std::vector<Record*>& records, double now) {
+    assignViews(window, records);
+    const auto where = [&](auto pick) {
+        std::vector<std::shared_ptr<Touch>> list;
+        for (const Record* r : records) {
+            if (!r->dropped && !r->deferred && pick(*r)) list.push_back(r->touch);
+        }
+        return list;
+    };
+    const auto began = where([](const Record& r) { return r.isNew; });
+    const auto moved = where([](const Record& r) { return r.moved; });
+    const auto ended = where([](const Record& r) { return r.end == TouchPhase::Ended; });
+    const auto cancelled = where([](const Record& r) { return r.end == TouchPhase::Cancelled; });
     TouchSet all;
     for (const auto* list : {&began, &moved, &ended, &cancelled}) {
         for (const auto& t : *list) all.addObject(t);
     }
     const Event event(now, all);
     send(TouchPhase::Began, began, event);
-    for (auto& [key, r] : records_) {
-        if (r.moved || r.end) r.touch->moveTo(r.location, now);
-        r.isNew = r.moved = false;
+    for (Record* r : records) {
+        if (r->deferred) continue;
+        if (r->moved || r->end) r->touch->moveTo(r->location, now);
+        r->isNew = r->moved = false;
     }
     send(TouchPhase::Moved, moved, event);
     send(TouchPhase::Ended, ended, event);
     send(TouchPhase::Cancelled, cancelled, event);
-    for (const auto& t : ended) {
-        lastTapPoint_ = t->windowLocation();
-        lastTapTime_ = now;
-        lastTapCount_ = t->tapCount();
+}
+
+bool TouchTracker::deliver(Window* window, double now) {
+    const auto pending = [this] {
+        return std::any_of(records_.begin(), records_.end(), [](const Record& r) { return r.isNew || r.moved || r.end; });
+    };
+    const bool any = pending();
+    // Each round takes one touch per key, so that a key's next touch begins after the last one ended.
+    while (pending()) {
+        deliverRound(window, round(), now);
+        std::erase_if(records_, [](const Record& r) { return r.end.has_value() && !r.isNew; });
     }
-    std::erase_if(records_, [](const auto& kv) { return kv.second.end.has_value(); });
+    return any;
 }
 
 void TouchTracker::cancelAll(Window* window, double now) {
-    for (auto& [key, r] : records_) {
+    for (Record& r : records_) {
         if (!r.end) r.end = TouchPhase::Cancelled;
     }
     deliver(window, now);

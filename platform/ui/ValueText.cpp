@@ -15,7 +15,7 @@ std::optional<std::vector<float>> FloatsFromString(std::string_view text, std::s
         if (p == end) break;
         float v = 0.0f;
         const auto [next, ec] = std::from_chars(p, end, v);
-        if (ec != std::errc{} || values.size() == maxCount) return std::nullopt;
+        if (ec != std::errc{} || !std::isfinite(v) || values.size() == maxCount) return std::nullopt;
         values.push_back(v);
         p = next;
     }
@@ -25,7 +25,7 @@ std::optional<std::vector<float>> FloatsFromString(std::string_view text, std::s
 
 std::optional<float> FloatFromString(std::string_view text) {
     const auto v = FloatsFromString(text, 1, 1);
-    if (!v || !std::isfinite(v->front())) return std::nullopt;
+    if (!v) return std::nullopt;
     return v->front();
 }
 

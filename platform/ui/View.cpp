@@ -1,6 +1,8 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "platform/ui/ValueText.h"
 #include "platform/ui/Window.h"
@@ -13,15 +15,84 @@ View::~View() {
     for (auto& child : subviews_) child->superview_ = nullptr;
 }
 
+template <class T>
+void View::changePlace(T& field, T value) {
+    if (field == value) return;
+    setNeedsDisplayOfPlace();  // what it covered
+    field = value;
+    setNeedsDisplayOfPlace();
+}
+
 void View::setFrame(const Rect& frame) {
     if (frame.size != frame_.size) setNeedsLayout();
-    frame_ = frame;
+    changePlace(frame_, frame);
 }
 
 void View::setBoundsOrigin(Point origin) {
-    if (origin == boundsOrigin_) return;
-    boundsOrigin_ = origin;
-    setNeedsLayout();
+    if (origin != boundsOrigin_) setNeedsLayout();
+    changePlace(boundsOrigin_, origin);
+}
+
+// An opaque view may now cover others, or no longer.
+void View::setBackgroundColor(Color color) { changePlace(backgroundColor_, color); }
+void View::setHidden(bool hidden) { changePlace(hidden_, hidden); }
+void View::setClipsToBounds(bool clips) { changePlace(clipsToBounds_, clips); }
+
+void View::setNeedsDisplay() {
+    Window* w = window();
+    if (w && !isHiddenInTree() && !isCovered()) w->markNeedsDisplay();
+}
+
+void View::setNeedsDisplayOfPlace() {
+    Window* w = window();
+    if (w && !isHiddenInTree()) w->markNeedsDisplay();
+}
+
+bool View::isHiddenInTree() const {
+    for (const View* v = this; v; v = v->superview_) {
+        if (v->hidden_) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// What an opaque view's fill covers on screen: its frame, cut by the views that clip it.
+std::optional<Rect> OpaqueCover(const View& view) {
+    if (view.backgroundColor().a != 255) return std::nullopt;
+    Rect cover = view.rectInWindow();
+    for (const View* v = view.superview(); v; v = v->superview()) {
+        if (v->clipsToBounds()) cover = RectIntersection(cover, v->rectInWindow());
+    }
+    return cover;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() && outer.maxX() >= inner.maxX() &&
+           outer.maxY() >= inner.maxY();
+}
+
+// Whether the view or one of its descendants is an opaque view over all of rect.
+bool CoversRect(const View& view, const Rect& rect) {
+    if (view.isHidden()) return false;
+    if (const auto cover = OpaqueCover(view); cover && Contains(*cover, rect)) return true;
+    const auto& children = view.subviews();
+    return std::any_of(children.begin(), children.end(), [&](const auto& c) { return CoversRect(*c, rect); });
+}
+
+}  // namespace
+
+bool View::isCovered() const {
+    const Rect mine = rectInWindow();
+    const auto covers = [&](const std::shared_ptr<View>& v) { return CoversRect(*v, mine); };
+    // Drawn after this view's content: its subviews, then what follows it and its ancestors.
+    if (std::any_of(subviews_.begin(), subviews_.end(), covers)) return true;
+    for (const View* v = this; v->superview_; v = v->superview_) {
+        const auto& siblings = v->superview_->subviews_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [v](const auto& s) { return s.get() == v; });
+        if (it != siblings.end() && std::any_of(std::next(it), siblings.end(), covers)) return true;
+    }
+    return false;
 }
 
 void View::addSubview(const std::shared_ptr<View>& view) { insertSubviewAtIndex(view, subviews_.size()); }
@@ -34,6 +105,7 @@ void View::insertSubviewAtIndex(const std::shared_ptr<View>& view, std::size_t i
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), keep);
     keep->superview_ = this;
     keep->setNeedsLayout();
+    keep->setNeedsDisplayOfPlace();
 }
 
 void View::removeFromSuperview() { detachFromSuperview(); }
@@ -41,6 +113,7 @@ void View::removeFromSuperview() { detachFromSuperview(); }
 void View::detachFromSuperview() {
     View* parent = superview_;
     if (!parent) return;
+    setNeedsDisplayOfPlace();
     superview_ = nullptr;
     auto& list = parent->subviews_;
     const auto it = std::find_if(list.begin(), list.end(), [this](const auto& v) { return v.get() == this; });

@@ -2,12 +2,14 @@
 // A rectangle of the interface: a frame in its superview, bounds whose origin is the scroll
 // offset of its content, subviews in order (the last on top), hit testing, layout, drawing
 // and touches. The compositor draws the background colour, then draw(), then the subviews.
+// A change that shows tells the window that it needs display; a change of content hidden
+// under an opaque view in front of it does not.
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Event.h"
@@ -52,6 +54,10 @@ public:
     // This view's bounds in window coordinates.
     Rect rectInWindow() const;
 
+    // The view's own content changed: the window needs display unless the view is hidden or
+    // wholly covered by opaque views drawn after it.
+    void setNeedsDisplay();
+
     virtual void layoutSubviews() {}
     void setNeedsLayout() { needsLayout_ = true; }
     bool needsLayout() const { return needsLayout_; }
@@ -75,11 +81,11 @@ public:
     bool multipleTouchEnabled() const { return multipleTouchEnabled_; }
     void setMultipleTouchEnabled(bool enabled) { multipleTouchEnabled_ = enabled; }
     Color backgroundColor() const { return backgroundColor_; }
-    void setBackgroundColor(Color color) { backgroundColor_ = color; }
+    void setBackgroundColor(Color color);
     bool isHidden() const { return hidden_; }
-    void setHidden(bool hidden) { hidden_ = hidden; }
+    void setHidden(bool hidden);
     bool clipsToBounds() const { return clipsToBounds_; }
-    void setClipsToBounds(bool clips) { clipsToBounds_ = clips; }
+    void setClipsToBounds(bool clips);
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -94,6 +100,13 @@ public:
 
 private:
     void detachFromSuperview();
+    // Where the view or its place changed: the window needs display if the view shows.
+    void setNeedsDisplayOfPlace();
+    // Sets a field that changes the view's place or cover, marking before and after.
+    template <class T>
+    void changePlace(T& field, T value);
+    bool isHiddenInTree() const;
+    bool isCovered() const;
 
     Rect frame_;
     Point boundsOrigin_;

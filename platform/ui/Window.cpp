@@ -7,24 +7,32 @@
 
 namespace ui {
 
+namespace {
+
+// The first landscape orientation that a controller of the subviews accepts; 0 for none.
+int ControllersLandscapeOrientation(const View& window) {
+    for (const auto& child : window.subviews()) {
+        ViewController* controller = child->viewController();
+        if (!controller) continue;
+        for (int o : {InterfaceOrientationLandscapeRight, InterfaceOrientationLandscapeLeft}) {
+            if (controller->shouldAutorotateToInterfaceOrientation(o)) return o;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
 Window::Window() : Window(Screen::mainScreen().bounds()) {}
 
 Window::Window(const Rect& frame) : View(frame) {}
 
 void Window::makeKeyAndVisible() {
     SetKeyWindow(ObjectCast<Window>(this));
-    if (SDL_Window* w = Screen::mainScreen().window()) SDL_ShowWindow(w);
-    for (const auto& child : subviews()) {
-        ViewController* controller = child->viewController();
-        if (!controller) continue;
-        for (int o : {InterfaceOrientationLandscapeRight, InterfaceOrientationLandscapeLeft}) {
-            if (controller->shouldAutorotateToInterfaceOrientation(o)) {
-                rotateToInterfaceOrientation(o);
-                return;
-            }
-        }
-    }
-    layoutIfNeeded();
+    markNeedsDisplay();
+    if (const int o = ControllersLandscapeOrientation(*this)) rotateToInterfaceOrientation(o);
+    else layoutIfNeeded();
+    Screen::mainScreen().showWindow();  // once, at the size of the interface as turned
 }
 
 bool Window::isKeyWindow() const { return KeyWindow().get() == this; }
@@ -46,6 +54,7 @@ void Window::rotateToInterfaceOrientation(int orientation) {
 void Window::composite(SDL_Renderer* renderer) {
     layoutIfNeeded();
     CompositeView(renderer, *this);
+    needsDisplay_ = false;
 }
 
 }  // namespace ui

@@ -27,6 +27,13 @@ public:
 
     // Draws the tree back to front into the renderer's current target.
     void composite(SDL_Renderer* renderer);
+
+    // Whether something shown changed since the last composite (View::setNeedsDisplay).
+    bool needsDisplay() const { return needsDisplay_; }
+    void markNeedsDisplay() { needsDisplay_ = true; }
+
+private:
+    bool needsDisplay_ = true;
 };
 
 }  // namespace ui

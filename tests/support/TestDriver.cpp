@@ -8,6 +8,7 @@
 #include "platform/ui/Clock.h"
 #include "platform/ui/RunLoop.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextCache.h"
 
 namespace ui {
 
@@ -43,6 +44,8 @@ TestDriver::TestDriver(bool refresh) {
 
 TestDriver::~TestDriver() {
     Application::sharedApplication().reset();
+    Screen::setPreferredScale(0);
+    TextCache::shared().purge();
     Screen::mainScreen().setInterfaceOrientation(InterfaceOrientationPortrait);
     RunLoop::main().setDisplayRefreshOverride(std::nullopt);
     Clock::useSystemTime();

@@ -1,7 +1,9 @@
 #pragma once
 // Drives the application in tests: a manual clock, a scale of 1 (window pixels are interface
 // points) and no waiting for vsync; steps the loop by a given time, injects touches and
-// window events as SDL would, and reads back the composed frame.
+// window events as SDL would, and reads back the composed frame. Its end puts back the
+// process-wide state: the application, the desktop's scale, the system clock, an empty text
+// cache.
 
 #include <cstdint>
 #include <memory>

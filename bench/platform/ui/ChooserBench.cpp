@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/LimitReporter.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TableView.h"
-#include "tests/support/TestDriver.h"
 #include "platform/ui/TextCache.h"
 #include "platform/ui/Window.h"
+#include "tests/support/TestDriver.h"
 
 namespace {
 
@@ -93,9 +94,12 @@ struct Screen480 {
         window->addSubview(root);
         window->makeKeyAndVisible();
     }
-    void frame() {
+    // Composes the chooser, drawing out what the renderer batched; with present, shows it.
+    void frame(bool present = true) {
         Application::sharedApplication().composite();
-        SDL_RenderPresent(Screen::mainScreen().renderer());
+        SDL_Renderer* renderer = Screen::mainScreen().renderer();
+        if (present) SDL_RenderPresent(renderer);
+        else SDL_RenderFlush(renderer);
     }
 };
 
@@ -104,15 +108,18 @@ Screen480& TheScreen() {
     return *s;
 }
 
+// A steady chooser frame renders no text; arg 1: presented as well.
 void BM_ComposeChooserWarm(benchmark::State& state) {
     Screen480& s = TheScreen();
+    const bool present = state.range(0) != 0;
     s.frame();  // warms the glyph cache
     if (const char* path = std::getenv("UI_BENCH_PNG")) s.driver.readFrame().savePNG(path);
     const std::size_t before = TextCache::shared().renderCount();
-    for (auto _ : state) s.frame();
+    for (auto _ : state) s.frame(present);
     state.counters["text_renders"] = static_cast<double>(TextCache::shared().renderCount() - before);
+    state.counters["limit_text_renders"] = 0;
 }
-BENCHMARK(BM_ComposeChooserWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeChooserWarm)->ArgName("present")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Scrolls the melody table down and back over rows seen in the first pass.
 void BM_ScrollSeenRows(benchmark::State& state) {
@@ -132,9 +139,10 @@ void BM_ScrollSeenRows(benchmark::State& state) {
         s.frame();
     }
     state.counters["text_renders"] = static_cast<double>(TextCache::shared().renderCount() - before);
+    state.counters["limit_text_renders"] = 0;
 }
 BENCHMARK(BM_ScrollSeenRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PIANO_BENCHMARK_MAIN();

@@ -14,7 +14,9 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
+#include "platform/ui/Nib.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TableViewCell.h"
 #include "tests/support/TestDriver.h"
 #include "platform/ui/TextCache.h"
 #include "platform/ui/Window.h"
@@ -128,6 +130,37 @@ TEST_F(UiDrawing, ChineseTextIsDrawnAndRenderedOnlyOnce) {
     EXPECT_EQ(TextCache::shared().renderCount(), before + 2);
 }
 
+// The brightest and darkest red over a rectangle: grey ink on white, or on the blue highlight.
+std::pair<int, int> RedRange(const Frame& f, Rect r) {
+    int lo = 255, hi = 0;
+    for (int y = static_cast<int>(r.minY()); y < static_cast<int>(r.maxY()); ++y) {
+        for (int x = static_cast<int>(r.minX()); x < static_cast<int>(r.maxX()); ++x) {
+            lo = std::min(lo, int{f.at(x, y).r});
+            hi = std::max(hi, int{f.at(x, y).r});
+        }
+    }
+    return {lo, hi};
+}
+
+TEST_F(UiDrawing, ASelectedCellsLabelsTurnLight) {
+    auto cell = std::make_shared<TableViewCell>("Row");
+    cell->setFrame(RectMake(0, 0, 320, 60));
+    auto inner = View::viewWithFrame(RectMake(0, 0, 320, 60));
+    auto grey = std::make_shared<Label>(RectMake(10, 10, 100, 40));
+    grey->setText("难度");
+    grey->setFontSize(24);
+    grey->setTextColor({128, 128, 128, 255});
+    inner->addSubview(grey);
+    cell->addSubview(inner);
+    window->addSubview(cell);
+
+    EXPECT_LT(RedRange(driver.readFrame(), grey->frame()).first, 150);  // grey ink on white
+    cell->setSelected(true, false);
+    EXPECT_GT(RedRange(driver.readFrame(), grey->frame()).second, 200);  // light ink on the blue
+    cell->setSelected(false, false);
+    EXPECT_LT(RedRange(driver.readFrame(), grey->frame()).first, 150);
+}
+
 TEST_F(UiDrawing, NavigationBarButtonsShowTheirIconsAndCallTheirActions) {
     auto bar = std::make_shared<NavigationBar>(RectMake(0, 0, 320, 44));
     auto item = std::make_shared<NavigationItem>("Songs");
@@ -179,7 +212,11 @@ TEST_F(UiDrawing, BundleImagesAreLoadedOnceAndDrawnStretched) {
     foundation::LogCapture log;
     EXPECT_EQ(Image::imageNamed("missing.png"), nullptr);
     EXPECT_EQ(Image::imageNamed("broken.png"), nullptr);
-    EXPECT_EQ(log.lines().size(), 1u);  // the unreadable file; a missing one is quiet
+    const auto nib = Nib::nibWithContents("Pictures", R"(<layout><object class="ImageView" image="gone.png"/></layout>)");
+    EXPECT_EQ(nib->instantiateWithOwner(nullptr).size(), 1u);
+    ASSERT_EQ(log.lines().size(), 3u);  // one line each
+    EXPECT_NE(log.lines()[0].find("no image missing.png"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[2].find("no image gone.png"), std::string::npos) << log.lines()[2];
 
     auto view = std::make_shared<ImageView>(RectMake(10, 10, 40, 40));
     view->setImage(image);

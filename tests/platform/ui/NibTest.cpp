@@ -121,6 +121,14 @@ TEST_F(UiNib, EachFaultGivesOneLogLineAndTheRestLoads) {
         {R"(<object class="TableView" rowHeight="inf"/>)", "cannot set rowHeight of TableView"},
         {R"(<outlet property="table" destination="missing"/>)", "no object \"missing\""},
         {R"(<object class="NavigationItem"><object class="View"/></object>)", "NavigationItem cannot hold View"},
+        // The refused child's outlets, and outlets to it, go with it.
+        {R"(<object class="NavigationItem"><object class="TableView"><outlet property="dataSource" destination="owner"/>)"
+         R"(<object class="View" id="inner"/></object></object><outlet property="view" destination="inner"/>)",
+         "NavigationItem cannot hold TableView"},
+        {R"(<object class="View" frame="nan 0 10 10"/>)", "cannot set frame of View"},
+        {R"(<object class="View" frame="0 0 inf 10"/>)", "cannot set frame of View"},
+        {R"(<object class="View" id="a"/><object class="Label" id="a"/><outlet property="view" destination="a"/>)",
+         "a second object \"a\""},
     };
     for (const auto& c : cases) {
         const std::string xml = std::string("<layout>") + c.body + R"(<object class="View" id="ok"/></layout>)";

@@ -84,6 +84,7 @@ TEST_F(UiRunLoopTest, DisplayLinkIsRefusedWithoutVsync) {
 
 TEST(UiScreen, TheWindowShowsTheInterfaceAtTheLargestWholeScaleLetterboxed) {
     Screen& screen = Screen::mainScreen();
+    Screen::setPreferredScale(0);
     EXPECT_EQ(screen.bounds(), RectMake(0, 0, 320, 480));
     ASSERT_TRUE(screen.window() && screen.renderer());
     EXPECT_STREQ(SDL_GetWindowTitle(screen.window()), "Piano");

@@ -61,6 +61,17 @@ public:
     void didSelectRowAtIndexPath(TableView*, IndexPath p) override { selected.push_back(p); }
 };
 
+// A data source that is no ui object could not be let go of safely: it is refused.
+class PlainSource : public TableViewDataSource {
+public:
+    int numberOfRowsInSection(TableView*, int) override { return 0; }
+    std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView*, IndexPath) override { return nullptr; }
+};
+template <class U>
+concept Referable = requires(WeakRef<TableViewDataSource> ref, U* u) { ref.reset(u); };
+static_assert(Referable<Source>);
+static_assert(!Referable<PlainSource>);
+
 class UiTableView : public ::testing::Test {
 protected:
     TestDriver driver;
@@ -183,6 +194,21 @@ TEST_F(UiTableView, ATapSelectsADragScrollsAndTheWheelScrolls) {
     driver.wheel({100, 100}, 10);
     driver.step();
     EXPECT_EQ(table->contentOffset().y, 0.0f);
+}
+
+TEST_F(UiTableView, AFlickWithinOnePassScrollsAndSelectsNothing) {
+    driver.step();
+    driver.mouseDown({100, 150});
+    driver.mouseMove({100, 110});
+    driver.mouseUp({100, 110});
+    driver.step();
+    EXPECT_EQ(table->contentOffset().y, 40.0f);
+    // A release far from the press, with no move between: no tap either.
+    driver.mouseDown({100, 150});
+    driver.step();
+    driver.mouseUp({100, 120});
+    driver.step();
+    EXPECT_TRUE(source->selected.empty());
 }
 
 TEST_F(UiTableView, WillSelectMayRedirectOrRefuse) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "platform/ui/Application.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/Timer.h"
 #include "platform/ui/Screen.h"
 #include "tests/support/TestDriver.h"
 #include "platform/ui/Window.h"
@@ -105,15 +111,99 @@ TEST_F(UiTouchDelivery, TheMouseIsOneTouchAndSDLsDuplicatesAreIgnored) {
     mouseFinger.tfinger.touchId = SDL_MOUSE_TOUCHID;  // the finger SDL makes of the mouse
     driver.send(mouseFinger);
     driver.mouseDown({100, 100});
-    driver.mouseDown({100, 100});
     driver.step();
     driver.mouseMove({110, 120});
     driver.mouseUp({110, 120});
     driver.step();
-    ASSERT_EQ(left->got.size(), 2u);
+    ASSERT_EQ(left->got.size(), 3u);
     EXPECT_EQ(left->got[0].points, (std::vector<Point>{{100, 100}}));
-    EXPECT_EQ(left->got[1].phase, TouchPhase::Ended);
-    EXPECT_EQ(left->got[1].points, (std::vector<Point>{{110, 120}}));
+    EXPECT_EQ(left->got[1].phase, TouchPhase::Moved);
+    EXPECT_EQ(left->got[2].phase, TouchPhase::Ended);
+    EXPECT_EQ(left->got[2].points, (std::vector<Point>{{110, 120}}));
+}
+
+// Phases in the order each touch went through them, whatever arrived within one pass.
+std::vector<TouchPhase> Phases(const RecordingView& view) {
+    std::vector<TouchPhase> phases;
+    for (const auto& d : view.got) phases.push_back(d.phase);
+    return phases;
+}
+
+TEST_F(UiTouchDelivery, AMoveAndAnEndInOnePassAreBothDeliveredInOrder) {
+    driver.fingerDown(1, {10, 10});
+    driver.step();
+    driver.fingerMove(1, {40, 60});
+    driver.fingerUp(1, {40, 60});
+    driver.mouseDown({20, 20});
+    driver.mouseMove({90, 30});
+    driver.mouseUp({90, 30});
+    driver.step();
+    using P = TouchPhase;
+    EXPECT_EQ(Phases(*left), (std::vector<P>{P::Began, P::Moved, P::Ended, P::Began, P::Moved, P::Ended}));
+    EXPECT_EQ(left->got[1].points, (std::vector<Point>{{40, 60}}));
+    EXPECT_EQ(left->got[1].previous, (std::vector<Point>{{10, 10}}));
+    EXPECT_EQ(left->got[4].points, (std::vector<Point>{{90, 30}}));
+}
+
+TEST_F(UiTouchDelivery, APressAfterAReleaseOrALostReleaseBeginsANewTouch) {
+    using P = TouchPhase;
+    const std::vector<P> twoTouches{P::Began, P::Ended, P::Began, P::Ended};
+    struct Case {
+        const char* name;
+        std::function<void(TestDriver&)> press;
+        std::function<void(TestDriver&)> release;
+    };
+    const Case cases[] = {
+        {"finger", [](TestDriver& d) { d.fingerDown(4, {30, 40}); }, [](TestDriver& d) { d.fingerUp(4, {30, 40}); }},
+        {"mouse", [](TestDriver& d) { d.mouseDown({30, 40}); }, [](TestDriver& d) { d.mouseUp({30, 40}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Down, up, down, up within one pass.
+        left->got.clear();
+        c.press(driver), c.release(driver), c.press(driver), c.release(driver);
+        driver.step(1.0);
+        EXPECT_EQ(Phases(*left), twoTouches);
+        // Down; then up and down in the next pass; then up.
+        left->got.clear();
+        c.press(driver);
+        driver.step(1.0);
+        c.release(driver), c.press(driver);
+        driver.step();
+        c.release(driver);
+        driver.step(1.0);
+        EXPECT_EQ(Phases(*left), twoTouches);
+        // A press while down: the release was lost.
+        left->got.clear();
+        c.press(driver);
+        driver.step();
+        c.press(driver);
+        driver.step();
+        c.release(driver);
+        driver.step(1.0);
+        EXPECT_EQ(Phases(*left), twoTouches);
+    }
+}
+
+// On the real clock: the pass waits for its timer, and handles input as it arrives meanwhile.
+TEST_F(UiTouchDelivery, ATouchThatArrivesWhileThePassWaitsIsDeliveredBeforeTheTimerIsDue) {
+    Clock::useSystemTime();
+    std::size_t deliveredBeforeTimer = 0;
+    bool fired = false;
+    const auto timer = Timer::scheduledTimer(0.08, false, [&](Timer&) {
+        fired = true;
+        deliveredBeforeTimer = left->got.size();
+    });
+    std::thread finger([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        SDL_Event e{};
+        e.tfinger = {SDL_FINGERDOWN, 0, 1, 2, 0.1f, 0.1f, 0, 0, 1, 0};
+        SDL_PushEvent(&e);
+    });
+    Application::sharedApplication().runPass(true);
+    finger.join();
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(deliveredBeforeTimer, 1u);
 }
 
 TEST_F(UiTouchDelivery, QuickTapsCountUpAndLosingFocusCancels) {
