@@ -19,6 +19,11 @@ Node::~Node() {
     for (auto& child : children_) child->parent_ = nullptr;
 }
 
+void Node::setVisible(bool v) {
+    visible_ = v;
+    if (parent_) parent_->childVisible_[indexInParent_] = v;
+}
+
 void Node::fitToWindow() {
     setIgnoresAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
@@ -39,7 +44,14 @@ void Node::insertChild(std::shared_ptr<Node> child, int z) {
     child->parent_ = this;
     auto at = std::upper_bound(children_.begin(), children_.end(), z,
                                [](int value, const std::shared_ptr<Node>& c) { return value < c->zOrder_; });
+    const std::size_t index = at - children_.begin();
+    childVisible_.insert(childVisible_.begin() + index, child->visible_);
     children_.insert(at, std::move(child));
+    renumberChildren(index);
+}
+
+void Node::renumberChildren(std::size_t from) {
+    for (std::size_t i = from; i < children_.size(); ++i) children_[i]->indexInParent_ = i;
 }
 
 std::shared_ptr<Node> Node::getChildByTag(int tag) const {
@@ -63,13 +75,16 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 
 void Node::detachChild(Node* child, bool cleanup) {
     // Kept alive until it has left the stage and this list.
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [child](const std::shared_ptr<Node>& c) { return c.get() == child; });
-    std::shared_ptr<Node> keep = *it;
+    const std::shared_ptr<Node> keep = children_[child->indexInParent_];
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
+    if (child->parent_ != this) return;  // it left from inside its own exit or clean-up
+    // Its place may have moved meanwhile.
+    const std::size_t index = child->indexInParent_;
     child->parent_ = nullptr;
-    children_.erase(std::find(children_.begin(), children_.end(), keep));
+    children_.erase(children_.begin() + index);
+    childVisible_.erase(childVisible_.begin() + index);
+    renumberChildren(index);
 }
 
 template <class F>
@@ -165,9 +180,15 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     const AffineTransform world = parentToWorld.concat(nodeToParentTransform());
     const std::size_t split = firstNonNegativeChild();
-    for (std::size_t i = 0; i < split; ++i) children_[i]->visit(renderer, world);
+    visitChildren(renderer, world, 0, split);
     draw(renderer, world);
-    for (std::size_t i = split; i < children_.size(); ++i) children_[i]->visit(renderer, world);
+    visitChildren(renderer, world, split, children_.size());
+}
+
+void Node::visitChildren(Renderer& renderer, const AffineTransform& world, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        if (childVisible_[i]) children_[i]->visit(renderer, world);
+    }
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

@@ -60,7 +60,7 @@ public:
     void setScaleY(float s) { scaleY_ = s; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v);
     int zOrder() const { return zOrder_; }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
@@ -131,6 +131,8 @@ private:
     template <class F>
     void forEachChildOfNow(F&& f);
     void detachChild(Node* child, bool cleanup);
+    void renumberChildren(std::size_t from);
+    void visitChildren(Renderer& renderer, const AffineTransform& world, std::size_t from, std::size_t to);
 
     ui::Point position_;
     ui::Point anchorPoint_;
@@ -142,7 +144,10 @@ private:
     int zOrder_ = 0;
     int tag_ = kNodeTagInvalid;
     Node* parent_ = nullptr;
+    std::size_t indexInParent_ = 0;
     std::vector<std::shared_ptr<Node>> children_;
+    // The children's visibility by index: the walk passes hidden ones without reading them.
+    std::vector<bool> childVisible_;
 };
 
 }  // namespace engine

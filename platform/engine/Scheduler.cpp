@@ -28,13 +28,19 @@ struct Scheduler::Record {
     const void* target = nullptr;
     bool paused = false;
     bool alive = true;
-    bool inTimerOrder = false;
-    std::vector<std::unique_ptr<Timer>> timers;
+    bool retired = false;
+    bool linked = false;
+    // Its place in the list of records with timers, kept when it leaves and comes back.
+    std::uint64_t order = 0;
+    Record* prev = nullptr;
+    Record* next = nullptr;
+    // Held in place: the frame walk reads them in a row.
+    std::vector<Timer> timers;
     Update* update = nullptr;
 
-    Timer* findTimer(const std::string& key) const {
-        for (const auto& t : timers) {
-            if (t->alive && t->key == key) return t.get();
+    Timer* findTimer(const std::string& key) {
+        for (auto& t : timers) {
+            if (t.alive && t.key == key) return &t;
         }
         return nullptr;
     }
@@ -68,16 +74,45 @@ void Scheduler::schedule(const void* target, const std::string& key, Callback ca
         existing->interval = interval;
         return;
     }
-    auto timer = std::make_unique<Timer>();
-    timer->key = key;
-    timer->callback = std::move(shared);
-    timer->interval = interval;
-    timer->scheduledInTick = ticking_ ? tickSerial_ : 0;
-    record.timers.push_back(std::move(timer));
-    if (!record.inTimerOrder) {
-        record.inTimerOrder = true;
-        timerOrder_.push_back(&record);
+    Timer& timer = record.timers.emplace_back();
+    timer.key = key;
+    timer.callback = std::move(shared);
+    timer.interval = interval;
+    timer.scheduledInTick = ticking_ ? tickSerial_ : 0;
+    if (!record.linked) link(record);
+}
+
+void Scheduler::link(Record& record) {
+    if (record.order == 0) record.order = ++nextOrder_;
+    Record* after = lastTimed_;
+    while (after && after->order > record.order) after = after->prev;
+    record.prev = after;
+    record.next = after ? after->next : firstTimed_;
+    (record.next ? record.next->prev : lastTimed_) = &record;
+    (after ? after->next : firstTimed_) = &record;
+    record.linked = true;
+}
+
+void Scheduler::unlink(Record& record) {
+    (record.prev ? record.prev->next : firstTimed_) = record.next;
+    (record.next ? record.next->prev : lastTimed_) = record.prev;
+    record.prev = record.next = nullptr;
+    record.linked = false;
+}
+
+void Scheduler::retire(Record& record) {
+    // The walk of a tick keeps every record and timer it may still reach.
+    if (!ticking_) {
+        tidy(record);
+    } else if (!record.retired) {
+        record.retired = true;
+        retired_.push_back(&record);
     }
+}
+
+void Scheduler::tidy(Record& record) {
+    std::erase_if(record.timers, [](const Timer& t) { return !t.alive; });
+    if (record.timers.empty() && record.linked) unlink(record);
 }
 
 void Scheduler::unschedule(const void* target, const std::string& key) {
@@ -85,12 +120,12 @@ void Scheduler::unschedule(const void* target, const std::string& key) {
     if (!record) return;
     if (Timer* timer = record->findTimer(key)) {
         timer->alive = false;
-        timersDirty_ = true;
+        retire(*record);
     }
 }
 
 bool Scheduler::isScheduled(const void* target, const std::string& key) const {
-    const Record* record = findRecord(target);
+    Record* record = findRecord(target);
     return record && record->findTimer(key);
 }
 
@@ -120,13 +155,13 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     if (it == records_.end()) return;
     Record& record = *it->second;
     record.alive = false;
-    for (auto& t : record.timers) t->alive = false;
+    for (auto& t : record.timers) t.alive = false;
     if (record.update) record.update->alive = false;
     record.update = nullptr;
-    timersDirty_ = true;
     // A later object at the same address starts afresh.
     graveyard_.push_back(std::move(it->second));
     records_.erase(it);
+    if (!ticking_) collectGarbage();
 }
 
 void Scheduler::pauseTarget(const void* target) {
@@ -159,13 +194,14 @@ void Scheduler::runUpdates(float dt) {
 }
 
 void Scheduler::runTimers(float dt) {
-    const std::size_t records = timerOrder_.size();
-    for (std::size_t r = 0; r < records; ++r) {
-        Record& record = *timerOrder_[r];
+    // Records linked meanwhile have only timers scheduled in this tick.
+    for (Record* next = firstTimed_; next;) {
+        Record& record = *next;
+        next = record.next;
         if (!record.alive || record.paused) continue;
         const std::size_t timers = record.timers.size();
         for (std::size_t i = 0; i < timers && !record.paused; ++i) {
-            Timer& t = *record.timers[i];
+            Timer& t = record.timers[i];
             if (!t.alive || t.scheduledInTick == tickSerial_) continue;
             if (!t.started) {
                 t.started = true;
@@ -193,12 +229,14 @@ void Scheduler::collectGarbage() {
         }
         pendingUpdates_.clear();
     }
-    if (!timersDirty_) return;
-    timersDirty_ = false;
-    for (Record* record : timerOrder_) {
-        std::erase_if(record->timers, [](const auto& t) { return !t->alive; });
+    for (Record* record : retired_) {
+        record->retired = false;
+        if (record->alive) tidy(*record);
     }
-    std::erase_if(timerOrder_, [](const Record* r) { return !r->alive; });
+    retired_.clear();
+    for (const auto& record : graveyard_) {
+        if (record->linked) unlink(*record);
+    }
     graveyard_.clear();
 }
 

@@ -7,7 +7,8 @@
 // per-frame updates first (by priority, then in order of scheduling), then the timers object
 // by object, in the order in which each object first scheduled one, and each object's timers
 // in their own order. Timers and updates may be scheduled and unscheduled from inside any
-// call; what is scheduled during a tick first ticks at the next one.
+// call; what is scheduled during a tick first ticks at the next one. A tick walks only the
+// objects that have timers: unscheduled ones cost it nothing.
 
 #include <cstdint>
 #include <functional>
@@ -59,15 +60,25 @@ private:
     void runUpdates(float dt);
     void runTimers(float dt);
     void collectGarbage();
+    // Records with timers form a list in the order each first scheduled one; the frame walks
+    // only that list.
+    void link(Record& record);
+    void unlink(Record& record);
+    // Drops the record's ended timers, and the record from the list once it has none; during a
+    // tick, after it.
+    void retire(Record& record);
+    void tidy(Record& record);
 
     std::unordered_map<const void*, std::unique_ptr<Record>> records_;
-    std::vector<Record*> timerOrder_;
+    Record* firstTimed_ = nullptr;
+    Record* lastTimed_ = nullptr;
+    std::uint64_t nextOrder_ = 0;
+    std::vector<Record*> retired_;
     std::vector<std::unique_ptr<Update>> updates_;
     std::vector<std::unique_ptr<Update>> pendingUpdates_;
     std::vector<std::unique_ptr<Record>> graveyard_;
     std::uint64_t tickSerial_ = 0;
     bool ticking_ = false;
-    bool timersDirty_ = false;
 };
 
 }  // namespace engine

@@ -20,11 +20,15 @@ namespace {
 using engine::Director;
 using engine::Node;
 
-// Every frame's time exceeds 0.01 s: each timer is called at every tick.
+// Every frame's time exceeds 0.01 s: each timer is called at every tick. Released: all but
+// 1,000 of them, spread among the others, are unscheduled after the first tick and should
+// cost nothing.
 void BM_SchedulerFrame(benchmark::State& state) {
+    const int timers = static_cast<int>(state.range(0));
+    const bool released = state.range(1) != 0;
     auto scene = Node::node<engine::Scene>();
     float sum = 0.0f;
-    for (int i = 0; i < state.range(0); ++i) {
+    for (int i = 0; i < timers; ++i) {
         auto note = Node::node();
         note->schedule([&sum](float dt) { sum += dt; }, 0.01f, "positionPracticeUpdate");
         scene->addChild(note);
@@ -32,13 +36,20 @@ void BM_SchedulerFrame(benchmark::State& state) {
     scene->onEnter();
     engine::Scheduler& scheduler = Director::sharedDirector()->scheduler();
     scheduler.tick(1.0f / 60.0f);
+    const int keepEvery = timers / 1000;
+    for (int i = 0; released && i < timers; ++i) {
+        if (i % keepEvery != 0) scene->children()[i]->unschedule("positionPracticeUpdate");
+    }
     for (auto _ : state) scheduler.tick(1.0f / 60.0f);
     benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * timers);
     scene->onExit();
     scene->cleanup();
 }
-BENCHMARK(BM_SchedulerFrame)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SchedulerFrame)
+    ->ArgNames({"timers", "released"})
+    ->ArgsProduct({{1000, 10000, 50000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // A renderer to draw on: the software one on a surface, or GL on a hidden window.
 struct Target {

@@ -58,6 +58,39 @@ TEST_F(NodeTest, ChildrenDrawByZThenByOrderOfAddingNegativeZBeforeTheParent) {
     EXPECT_EQ(log, (std::vector<std::string>{"c z-1", "e z-1", "root", "b z0", "f z70", "a z80", "d z80"}));
 }
 
+TEST_F(NodeTest, AChildsVisibilityHoldsWhileSiblingsComeAndGoAndWhenItMovesToAnotherParent) {
+    std::vector<std::string> log;
+    engine::Renderer renderer(sdl());
+    auto drawn = [&](Node& node) {
+        log.clear();
+        node.visit(renderer, engine::AffineTransform::identity());
+        return log;
+    };
+    auto root = Node::node();
+    auto a = probe("a", log), b = probe("b", log), c = probe("c", log);
+    root->addChild(a, 1);
+    root->addChild(c, 1);
+    c->setVisible(false);
+    root->addChild(b, 0);  // ahead of the others
+    a->setVisible(false);
+    EXPECT_EQ(drawn(*root), std::vector<std::string>{"b"});
+    root->removeChild(b.get(), true);
+    c->setVisible(true);
+    EXPECT_EQ(drawn(*root), std::vector<std::string>{"c"});
+
+    auto other = Node::node();
+    root->removeChild(a.get(), true);
+    other->addChild(a);
+    b->setVisible(false);
+    root->addChild(b, 0);
+    EXPECT_EQ(drawn(*root), std::vector<std::string>{"c"});
+    EXPECT_TRUE(drawn(*other).empty());
+    a->setVisible(true);
+    b->setVisible(true);
+    EXPECT_EQ(drawn(*root), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(drawn(*other), std::vector<std::string>{"a"});
+}
+
 TEST_F(NodeTest, ChildrenByTagAndRefusedChildren) {
     auto root = Node::node();
     auto first = Node::node();
@@ -145,6 +178,22 @@ TEST_F(NodeTest, ChildrenAddedOrRemovedDuringTheWalkEnterAndLeaveExactlyOnce) {
         EXPECT_FALSE(m->isRunning());
     }
     EXPECT_EQ(scene->children().size(), 3u);  // adder, next, added
+}
+
+TEST_F(NodeTest, AChildThatRemovesItselfWhileBeingRemovedLeavesItsSiblings) {
+    auto scene = Node::node<engine::Scene>();
+    auto before = Node::node();
+    auto leaver = Node::node<Meddler>();
+    auto after = Node::node();
+    leaver->exiting = [](Meddler& self) { self.removeFromParentAndCleanup(true); };
+    for (const auto& child : {before, std::static_pointer_cast<Node>(leaver), after}) scene->addChild(child);
+    scene->onEnter();
+
+    scene->removeChild(leaver.get(), true);
+    ASSERT_EQ(scene->children().size(), 2u);
+    EXPECT_EQ(scene->children()[0], before);
+    EXPECT_EQ(scene->children()[1], after);
+    EXPECT_EQ(leaver->parent(), nullptr);
 }
 
 TEST_F(NodeTest, TimersAndActionsWaitForTheStageStopOffItAndEndWithCleanupOrDestruction) {

@@ -69,6 +69,32 @@ TEST(Scheduler, ObjectsRunInTheOrderTheyFirstScheduledEachWithItsTimersInOrder) 
     EXPECT_EQ(r.calls, (std::vector<std::string>{"b2", "a1", "a2", "c1"}));
 }
 
+TEST(Scheduler, AnObjectWhoseTimersAllEndedKeepsItsFirstPlaceWhenItSchedulesAgain) {
+    Scheduler s;
+    std::vector<std::string> calls;
+    int a = 0, b = 0, c = 0;
+    auto call = [&](const std::string& name) { return [&calls, name](float) { calls.push_back(name); }; };
+    s.schedule(&a, "a", call("a"), 0.0f, false);
+    s.schedule(&b, "b", [&](float) {
+        calls.push_back("b");
+        // Ends its only timer and starts another within the same call.
+        s.unschedule(&b, "b");
+        s.schedule(&b, "b2", call("b2"), 0.0f, false);
+    }, 0.0f, false);
+    s.schedule(&c, "c", call("c"), 0.0f, false);
+    s.tick(kFrame);
+    s.tick(kFrame);  // a, b, c; b2 scheduled
+    // The first and the last end between ticks, and come back in the other order.
+    s.unschedule(&a, "a");
+    s.unschedule(&c, "c");
+    s.tick(kFrame);  // b2's clock starts
+    s.schedule(&c, "c", call("c"), 0.0f, false);
+    s.schedule(&a, "a", call("a"), 0.0f, false);
+    s.tick(kFrame);  // b2; the clocks of a and c start
+    s.tick(kFrame);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c", "b2", "a", "b2", "c"}));
+}
+
 TEST(Scheduler, UpdatesRunBeforeTimersByPriority) {
     Scheduler s;
     Recorder r;
