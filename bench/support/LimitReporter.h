@@ -17,10 +17,15 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (!run.error_occurred) reportLimits(run);
+            if (!run.error_occurred && boundedByLimits(run)) reportLimits(run);
     }
 
 private:
+    // Single runs, and the mean and median of repetitions; not their spread.
+    static bool boundedByLimits(const Run& run) {
+        return run.run_type != Run::RT_Aggregate || run.aggregate_name == "mean" || run.aggregate_name == "median";
+    }
+
     void reportLimits(const Run& run) {
         const std::string prefix = "limit_";
         for (const auto& [name, limit] : run.counters) {
