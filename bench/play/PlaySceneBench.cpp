@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include "bench/support/RenderTarget.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 #include "platform/foundation/Log.h"
@@ -30,17 +31,9 @@ using engine::Director;
 // "bench.pm", the launch's game state, and a sound engine that only records.
 class PlayBench {
 public:
-    PlayBench(const std::vector<playtest::Record>& score, bool gl) : bundle_("play-bench") {
-        if (gl) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-            window_ = SDL_CreateWindow("bench", 0, 0, 480, 320, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-            if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        } else {
-            surface_ = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGBA8888);
-            renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        }
+    PlayBench(const std::vector<playtest::Record>& score, bool gl) : target_(gl), bundle_("play-bench") {
         Director* director = Director::sharedDirector();
-        director->setSDLRenderer(renderer_);
+        director->setSDLRenderer(target_.renderer());
         director->reshape({480.0f, 320.0f});
         ui::Clock::useManualTime(100.0);
         playtest::UseLaunchState();
@@ -53,14 +46,11 @@ public:
         Director* director = Director::sharedDirector();
         director->end();
         director->setSDLRenderer(nullptr);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
-        if (surface_) SDL_FreeSurface(surface_);
         sound::SoundEngine::setShared(nullptr);
         ui::Clock::useSystemTime();
         ResetSharedGameState();
     }
-    bool ready() const { return renderer_ != nullptr; }
+    bool ready() const { return target_.renderer() != nullptr; }
 
     // One frame of the director, drawn through to the renderer; a halt is answered at once.
     void frame() {
@@ -70,14 +60,12 @@ public:
         }
         ui::Clock::advance(1.0 / 60.0);
         Director::sharedDirector()->drawScene();
-        SDL_RenderFlush(renderer_);
+        SDL_RenderFlush(target_.renderer());
     }
 
 private:
+    bench_support::RenderTarget target_;
     testing_support::TemporaryBundle bundle_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
 };
 
 void BM_BuildPlayScene(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/LimitReporter.h"
+#include "bench/support/RenderTarget.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scene.h"
@@ -51,28 +52,10 @@ BENCHMARK(BM_SchedulerFrame)
     ->ArgsProduct({{1000, 10000, 50000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
-// A renderer to draw on: the software one on a surface, or GL on a hidden window.
-struct Target {
-    SDL_Surface* surface = nullptr;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-
-    explicit Target(bool gl) {
-        if (gl) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-            window = SDL_CreateWindow("bench", 0, 0, 480, 320, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-            if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        } else {
-            surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGBA8888);
-            renderer = SDL_CreateSoftwareRenderer(surface);
-        }
-    }
-    ~Target() {
-        Director::sharedDirector()->end();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        if (surface) SDL_FreeSurface(surface);
-    }
+// The director lets go of the renderer before it goes.
+struct Target : bench_support::RenderTarget {
+    using RenderTarget::RenderTarget;
+    ~Target() { Director::sharedDirector()->end(); }
 };
 
 std::shared_ptr<engine::Texture2D> noteTexture(SDL_Renderer* renderer) {
@@ -87,14 +70,14 @@ std::shared_ptr<engine::Texture2D> noteTexture(SDL_Renderer* renderer) {
 void BM_DrawSprites(benchmark::State& state) {
     const bool batched = state.range(1) != 0, gl = state.range(2) != 0, hidden = state.range(3) != 0;
     Target target(gl);
-    if (!target.renderer) {
+    if (!target.renderer()) {
         state.SkipWithError("no such renderer here");
         return;
     }
     Director* director = Director::sharedDirector();
-    director->setSDLRenderer(target.renderer);
+    director->setSDLRenderer(target.renderer());
     director->reshape({480.0f, 320.0f});
-    auto texture = noteTexture(target.renderer);
+    auto texture = noteTexture(target.renderer());
     std::shared_ptr<Node> root = batched ? std::static_pointer_cast<Node>(engine::SpriteBatchNode::batchNodeWithTexture(texture))
                                          : Node::node();
     for (int i = 0; i < state.range(0); ++i) {
@@ -115,7 +98,7 @@ void BM_DrawSprites(benchmark::State& state) {
         renderer.resetDrawCalls();
         root->visit(renderer, engine::AffineTransform::identity());
         // Reading a pixel waits until the drawing is done.
-        SDL_RenderReadPixels(target.renderer, &corner, SDL_PIXELFORMAT_RGBA8888, &px, 4);
+        SDL_RenderReadPixels(target.renderer(), &corner, SDL_PIXELFORMAT_RGBA8888, &px, 4);
     }
     benchmark::DoNotOptimize(px);
     state.counters["draw_calls"] = renderer.drawCalls();
