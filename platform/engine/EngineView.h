@@ -1,8 +1,9 @@
 #pragma once
 // The engine's view: a ui view whose content is a render target, as large as its bounds,
 // that the director draws each of its frames into; the compositor shows the last frame
-// drawn. Its touches go to the director's touch dispatcher; each layout hands the director
-// the new window size.
+// drawn, through a copy in the window's format where the content is RGB565 (converted once
+// a frame, unscaled). Its touches go to the director's touch dispatcher; each layout hands
+// the director the new window size.
 
 #include <memory>
 
@@ -32,6 +33,7 @@ public:
     int depthFormat() const { return depthFormat_; }
     SDL_Renderer* sdlRenderer() const;
     // The render target, made anew when the bounds' size changes; nullptr without a renderer.
+    // Handing it out marks the content as drawn anew.
     SDL_Texture* contentTexture();
 
     void layoutSubviews() override;
@@ -46,10 +48,14 @@ private:
     bool isDirectorsView() const;
     // The director's touch dispatcher takes the touches of the director's view.
     void dispatch(TouchDispatcher::Phase phase, const ui::TouchSet& touches, const ui::Event* event);
+    // The texture to show: the content, or its copy in the window's format brought up to date.
+    SDL_Texture* shownTexture(SDL_Renderer* renderer);
 
     ColorFormat format_;
     int depthFormat_;
     SDL_Texture* content_ = nullptr;
+    SDL_Texture* copy_ = nullptr;
+    bool copyIsStale_ = true;
     int contentW_ = 0, contentH_ = 0;
 };
 

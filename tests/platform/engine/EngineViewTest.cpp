@@ -113,4 +113,34 @@ TEST_F(EngineViewTest, TheViewShowsTheDirectorsFramesAndHandsItsTouchesToTheLaye
     EXPECT_NEAR(app->layer->began[1].y, 5.0f, 0.5f);
 }
 
+TEST_F(EngineViewTest, EachNewFrameIsShown) {
+    auto app = std::make_shared<EngineDelegate>();
+    driver.launch(app);
+    driver.step();
+    EXPECT_EQ(driver.readFrame().at(100, 400).r, 255);
+    app->layer->key->setPosition({100.0f, 40.0f});  // rows 430..450
+    driver.step();
+    const ui::Frame moved = driver.readFrame();
+    EXPECT_EQ(moved.at(100, 400).r, 0);
+    EXPECT_EQ(moved.at(100, 440).r, 255);
+}
+
+// At a whole window scale each point of the frame becomes a block of pixels: the key's left edge
+// (x 60) stays sharp, as drawn, with nothing blended across it.
+TEST_F(EngineViewTest, AtAWholeScaleTheFrameIsShownInBlocksOfPixels) {
+    auto app = std::make_shared<EngineDelegate>();
+    driver.launch(app);
+    ui::Screen::setPreferredScale(2);
+    for (int i = 0; i < 3; ++i) driver.step();
+    driver.readFrame();
+    SDL_Renderer* renderer = ui::Screen::mainScreen().renderer();
+    ASSERT_EQ(SDL_RenderGetIntegerScale(renderer), SDL_TRUE);
+    // Window pixels 118..121 of row 800 (key rows 390..410 at scale 2).
+    Uint32 pixels[4] = {};
+    const SDL_Rect row{118, 800, 4, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, &row, SDL_PIXELFORMAT_ARGB8888, pixels, sizeof pixels), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(pixels[i] & 0xffffff, i < 2 ? 0x000000u : 0xff0000u) << "pixel " << 118 + i;
+    ui::Screen::setPreferredScale(1);
+}
+
 }  // namespace
