@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/play/ScoreBytes.h"
-#include "tests/platform/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/RecordingEffectPlayer.h"
 
 namespace engine {

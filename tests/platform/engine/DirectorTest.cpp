@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/ParticleRain.h"

@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/IntervalActions.h"
 #include "platform/engine/Renderer.h"

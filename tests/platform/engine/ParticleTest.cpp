@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"

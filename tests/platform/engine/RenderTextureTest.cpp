@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
