@@ -68,22 +68,18 @@ FontLibrary& FontLibrary::shared() {
     return *library;
 }
 
-FontLibrary::FontLibrary() {
-    const FontMatch m = FindInterfaceFont();
-    path_ = m.path;
-    index_ = m.index;
-    chinese_ = m.chinese;
-    if (path_.empty()) foundation::Log("ui: no font found");
-    else if (!chinese_) foundation::Log("ui: no font with Chinese glyphs, using %@", path_);
+FontLibrary::FontLibrary() : match_(FindInterfaceFont()) {
+    if (match_.path.empty()) foundation::Log("ui: no font found");
+    else if (!match_.chinese) foundation::Log("ui: no font with Chinese glyphs, using %@", match_.path);
     if (!TTF_WasInit() && TTF_Init() != 0) foundation::Log("ui: %s", TTF_GetError());
 }
 
 TTF_Font* FontLibrary::fontOfSize(int size) {
-    if (path_.empty() || size <= 0) return nullptr;
+    if (match_.path.empty() || size <= 0) return nullptr;
     const auto it = fonts_.find(size);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(path_.c_str(), size, index_);
-    if (!font) foundation::Log("ui: cannot open %@: %s", path_, TTF_GetError());
+    TTF_Font* font = TTF_OpenFontIndex(match_.path.c_str(), size, match_.index);
+    if (!font) foundation::Log("ui: cannot open %@: %s", match_.path, TTF_GetError());
     fonts_[size] = font;
     return font;
 }

@@ -25,14 +25,12 @@ public:
 
     // nullptr when there is no font at all.
     TTF_Font* fontOfSize(int size);
-    const std::string& path() const { return path_; }
-    bool hasChineseGlyphs() const { return chinese_; }
+    const std::string& path() const { return match_.path; }
+    bool hasChineseGlyphs() const { return match_.chinese; }
 
 private:
     FontLibrary();
-    std::string path_;
-    int index_ = 0;
-    bool chinese_ = false;
+    const FontMatch match_;
     std::map<int, TTF_Font*> fonts_;
 };
 

@@ -4,11 +4,7 @@
 
 namespace ui {
 
-void ImageView::setImage(std::shared_ptr<Image> image) {
-    if (image == image_) return;
-    image_ = std::move(image);
-    setNeedsDisplay();
-}
+void ImageView::setImage(std::shared_ptr<Image> image) { changeContent(image_, std::move(image)); }
 
 void ImageView::draw(SDL_Renderer* renderer, const Rect& rect) {
     if (!image_) return;

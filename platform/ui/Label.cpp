@@ -5,19 +5,12 @@
 
 namespace ui {
 
-template <class T>
-void Label::change(T& field, T value) {
-    if (field == value) return;
-    field = std::move(value);
-    setNeedsDisplay();
-}
-
-void Label::setText(std::string text) { change(text_, std::move(text)); }
-void Label::setFontSize(int size) { change(fontSize_, size); }
-void Label::setTextColor(Color color) { change(textColor_, color); }
-void Label::setHighlightedTextColor(Color color) { change(highlightedTextColor_, color); }
-void Label::setHighlighted(bool highlighted) { change(highlighted_, highlighted); }
-void Label::setTextAlignment(TextAlignment alignment) { change(alignment_, alignment); }
+void Label::setText(std::string text) { changeContent(text_, std::move(text)); }
+void Label::setFontSize(int size) { changeContent(fontSize_, size); }
+void Label::setTextColor(Color color) { changeContent(textColor_, color); }
+void Label::setHighlightedTextColor(Color color) { changeContent(highlightedTextColor_, color); }
+void Label::setHighlighted(bool highlighted) { changeContent(highlighted_, highlighted); }
+void Label::setTextAlignment(TextAlignment alignment) { changeContent(alignment_, alignment); }
 
 void Label::draw(SDL_Renderer* renderer, const Rect& rect) {
     const Color color = highlighted_ ? highlightedTextColor_ : textColor_;

@@ -33,9 +33,6 @@ public:
     bool setProperty(std::string_view name, std::string_view value) override;
 
 private:
-    template <class T>
-    void change(T& field, T value);
-
     std::string text_;
     int fontSize_ = 17;
     Color textColor_ = Color::black();

@@ -15,11 +15,7 @@ constexpr Color kTitleColor{0, 96, 210, 255};
 
 }  // namespace
 
-void TableIndexView::setTitles(std::vector<std::string> titles) {
-    if (titles == titles_) return;
-    titles_ = std::move(titles);
-    setNeedsDisplay();
-}
+void TableIndexView::setTitles(std::vector<std::string> titles) { changeContent(titles_, std::move(titles)); }
 
 float TableIndexView::lineHeight() const {
     if (titles_.empty()) return kLineHeight;

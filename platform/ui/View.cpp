@@ -38,14 +38,15 @@ void View::setBackgroundColor(Color color) { changePlace(backgroundColor_, color
 void View::setHidden(bool hidden) { changePlace(hidden_, hidden); }
 void View::setClipsToBounds(bool clips) { changePlace(clipsToBounds_, clips); }
 
+// The walks are skipped once the window needs display anyway.
 void View::setNeedsDisplay() {
     Window* w = window();
-    if (w && !isHiddenInTree() && !isCovered()) w->markNeedsDisplay();
+    if (w && !w->needsDisplay() && !isHiddenInTree() && !isCovered()) w->markNeedsDisplay();
 }
 
 void View::setNeedsDisplayOfPlace() {
     Window* w = window();
-    if (w && !isHiddenInTree()) w->markNeedsDisplay();
+    if (w && !w->needsDisplay() && !isHiddenInTree()) w->markNeedsDisplay();
 }
 
 bool View::isHiddenInTree() const {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <SDL_render.h>
@@ -97,6 +98,15 @@ public:
     // multipleTouchEnabled, clipsToBounds, tag; nested views become subviews.
     bool setProperty(std::string_view name, std::string_view value) override;
     bool addChild(const std::shared_ptr<Object>& child) override;
+
+protected:
+    // Sets a field of the view's own content, needing display when it changes.
+    template <class T>
+    void changeContent(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        setNeedsDisplay();
+    }
 
 private:
     void detachFromSuperview();

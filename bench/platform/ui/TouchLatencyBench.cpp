@@ -167,8 +167,9 @@ void BM_TouchToPlay(benchmark::State& state) {
     state.counters["median_ms"] = median;
     state.counters["p99_ms"] = p99;
     state.counters["limit_p99_ms"] = 2.0;
-    state.counters["output_buffer_ms"] = OutputBuffer() * 1e3;
-    state.counters["chain_p99_ms"] = p99 + OutputBuffer() * 1e3;
+    const double buffer = OutputBuffer() * 1e3;
+    state.counters["output_buffer_ms"] = buffer;
+    state.counters["chain_p99_ms"] = p99 + buffer;
     state.counters["limit_chain_p99_ms"] = 10.0;
     director->end();
     app.reset();
