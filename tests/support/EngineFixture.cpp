@@ -1,15 +1,12 @@
 #include "tests/support/EngineFixture.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <string_view>
 
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include "platform/engine/Director.h"
 #include "platform/engine/Texture2D.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/ui/Clock.h"
 
 namespace enginetest {
@@ -46,11 +43,7 @@ void EngineFixture::SetUp() {
     director->setSDLRenderer(renderer_);
     director->reshape({float(kWidth), float(kHeight)});
     ui::Clock::useManualTime(100.0);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    bundle_ = std::filesystem::temp_directory_path() /
-              ("engine_test_" + std::to_string(getpid()) + "_" + info->name());
-    std::filesystem::create_directories(bundle_);
-    foundation::Bundle::setMainBundlePath(bundle_.string());
+    bundle_.emplace("engine_test");
 }
 
 void EngineFixture::TearDown() {
@@ -60,7 +53,7 @@ void EngineFixture::TearDown() {
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
-    std::filesystem::remove_all(bundle_);
+    bundle_.reset();
     ui::Clock::useSystemTime();
 }
 
@@ -79,7 +72,7 @@ void EngineFixture::writeImage(const std::string& name, int w, int h,
             px[0] = c.r, px[1] = c.g, px[2] = c.b, px[3] = c.a;
         }
     }
-    ASSERT_EQ(IMG_SavePNG(s, (bundle_ / name).c_str()), 0);
+    ASSERT_EQ(IMG_SavePNG(s, (bundle_->root() / name).c_str()), 0);
     SDL_FreeSurface(s);
 }
 
@@ -88,7 +81,7 @@ void EngineFixture::writeSolidImage(const std::string& name, int w, int h, engin
 }
 
 void EngineFixture::writeGarbage(const std::string& name) {
-    std::ofstream(bundle_ / name) << "\x89PNG not really";
+    bundle_->write(name, "\x89PNG not really");
 }
 
 engine::Color4B EngineFixture::pixel(int x, int y) const {

@@ -4,14 +4,15 @@
 // SDL_VIDEODRIVER=offscreen.
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/engine/Color.h"
+#include "tests/support/TemporaryBundle.h"
 
 namespace enginetest {
 
@@ -39,7 +40,7 @@ private:
     // The software renderer's, made for each test; none for the shared GL renderer.
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::filesystem::path bundle_;
+    std::optional<testing_support::TemporaryBundle> bundle_;
 };
 
 // Components within 2 of each other, alpha not compared.
