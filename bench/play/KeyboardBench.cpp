@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include <SDL.h>
-
+#include "bench/support/RenderTarget.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
 #include "platform/foundation/Log.h"
@@ -28,10 +27,8 @@ using engine::Director;
 class Keyboard {
 public:
     Keyboard() {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
         Director* director = Director::sharedDirector();
-        director->setSDLRenderer(renderer_);
+        director->setSDLRenderer(target_.renderer());
         director->reshape({480, 320});
         ui::Clock::useManualTime(100.0);
         playtest::UseLaunchState();
@@ -45,8 +42,6 @@ public:
     ~Keyboard() {
         Director::sharedDirector()->end();
         Director::sharedDirector()->setSDLRenderer(nullptr);
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
         ui::Clock::useSystemTime();
         ResetSharedGameState();
     }
@@ -56,8 +51,7 @@ public:
     }
 
 private:
-    SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
+    bench_support::RenderTarget target_{false};
 };
 
 // The upper C, the last key the hit test tries, on the real sound engine's loopback device.

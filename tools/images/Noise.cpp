@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Shapes.h"
+
 namespace images {
 
 namespace {
@@ -14,8 +16,6 @@ std::uint32_t mix(std::uint32_t h) {
   h ^= h >> 16;
   return h;
 }
-
-float smooth(float t) { return t * t * (3 - 2 * t); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ float WrappingNoise::at(float u, float v) const {
 
 float WrappingNoise::octave(float x, float y, int period, std::uint32_t salt) const {
   int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-  float fx = smooth(x - x0), fy = smooth(y - y0);
+  float fx = SmoothStep(0, 1, x - x0), fy = SmoothStep(0, 1, y - y0);
   auto wrapped = [&](int lx, int ly) { return lattice(((lx % period) + period) % period, ly, salt); };
   float top = wrapped(x0, y0) + (wrapped(x0 + 1, y0) - wrapped(x0, y0)) * fx;
   float bottom = wrapped(x0, y0 + 1) + (wrapped(x0 + 1, y0 + 1) - wrapped(x0, y0 + 1)) * fx;
